@@ -1,0 +1,126 @@
+#include "platform/core/engine.h"
+
+#include <cassert>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_registry.h"
+
+namespace Platform {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_engine) {
+    g_engine = this;
+    time_.fixedDeltaTime = options_.fixedDeltaTime;
+    Random::Seed(options_.seed);
+    world_ = std::make_unique<World>();
+}
+
+Engine::~Engine() {
+    world_.reset();
+    systems_.clear();
+    g_engine = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(g_engine && "no engine");
+    return *g_engine;
+}
+
+bool Engine::HasCurrent() { return g_engine != nullptr; }
+
+void Engine::Step(float unscaledDt) {
+    TimeState& t = time_;
+    t.frameCount++;
+    t.unscaledDeltaTime = unscaledDt;
+    t.deltaTime = unscaledDt * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaledDt;
+    t.realtimeSinceStartup = realClock_ ? realClock_() : t.unscaledTime;
+    routines_.SetClock(t.time, t.realtimeSinceStartup, t.frameCount);
+    world_->SetGameTime(t.time);
+
+    for (auto& s : systems_) s->BeginFrame();
+
+    physicsAccumulator_ += t.deltaTime;
+    const double step = t.fixedDeltaTime;
+    int steps = 0;
+    const float frameDelta = t.deltaTime;
+    while (physicsAccumulator_ + 1e-9 >= step && step > 0) {
+        if (steps == options_.maxPhysicsStepsPerFrame) {
+            physicsAccumulator_ = 0;
+            break;
+        }
+        t.inFixedStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        t.fixedTime += step;
+        world_->RunFixedUpdate();
+        for (auto& s : systems_) s->FixedStep(t.fixedDeltaTime);
+        routines_.ResumePhysicsStep();
+        physicsAccumulator_ -= step;
+        ++steps;
+    }
+    t.inFixedStep = false;
+    t.deltaTime = frameDelta;
+
+    world_->RunStarts();
+    world_->RunUpdate();
+    routines_.ResumeFrameWaits();
+    for (auto& s : systems_) s->AfterUpdate(t.deltaTime);
+    world_->RunLateUpdate();
+    for (auto& s : systems_) s->Render();
+    routines_.ResumeEndOfFrame();
+    world_->RunDelayedDestroys();
+    world_->FlushDestroyed();
+
+    if (!pendingScene_.empty()) {
+        std::string name;
+        name.swap(pendingScene_);
+        DoLoad(name);
+    }
+}
+
+bool Engine::LoadScene(std::string_view name) {
+    if (!SceneRegistry::Find(name)) {
+        Log::Error("Scene \"" + std::string(name) + "\" does not exist; staying in \"" + activeScene_ + "\"");
+        return false;
+    }
+    pendingScene_ = std::string(name);
+    return true;
+}
+
+bool Engine::LoadSceneNow(std::string_view name) {
+    if (!SceneRegistry::Find(name)) {
+        Log::Error("Scene \"" + std::string(name) + "\" does not exist; staying in \"" + activeScene_ + "\"");
+        return false;
+    }
+    DoLoad(std::string(name));
+    return true;
+}
+
+void Engine::DoLoad(const std::string& name) {
+    SceneBuilder builder = SceneRegistry::Find(name);
+    world_->UnloadSceneObjects();
+    for (auto& s : systems_) s->SceneUnloaded();
+    activeScene_ = name;
+    physicsAccumulator_ = 0;
+    SceneContext context{*world_, options_.params};
+    world_->BeginBuild();
+    builder(context);
+    world_->EndBuild();
+}
+
+float Time::deltaTime() { return State().deltaTime; }
+float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
+float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
+float Time::timeScale() { return State().timeScale; }
+void Time::SetTimeScale(float scale) { State().timeScale = scale > 0 ? scale : 0; }
+double Time::time() { return State().time; }
+double Time::unscaledTime() { return State().unscaledTime; }
+double Time::realtimeSinceStartup() { return State().realtimeSinceStartup; }
+std::uint64_t Time::frameCount() { return State().frameCount; }
+TimeState& Time::State() { return Engine::Current().time(); }
+
+}  // namespace Platform

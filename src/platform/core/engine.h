@@ -1,0 +1,121 @@
+// The running engine: the world of objects, the routine scheduler, the clock, the scenes and the
+// services plugged in as systems. One frame (Step) runs, in this order:
+//
+//   1. read input (systems' BeginFrame)
+//   2. zero or more physics steps of fixedDeltaTime game time: FixedUpdate hooks, the systems'
+//      FixedStep (physics, then trigger enters), routines waiting for the physics step
+//   3. Start of components that have not started yet
+//   4. Update
+//   5. routines waiting a frame or seconds
+//   6. systems' AfterUpdate (animation, audio), then LateUpdate
+//   7. systems' Render
+//   8. end-of-frame routines
+//   9. destruction of objects marked this frame (and delayed ones now due)
+//  10. a requested scene load
+//
+// A time scale of 0 stops game time, game-time waits and physics steps, never the frame itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_params.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+
+namespace Platform {
+
+// A service driven by the frame loop. Override the phases it takes part in.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame() {}
+    virtual void FixedStep(float dt) { (void)dt; }
+    virtual void AfterUpdate(float dt) { (void)dt; }
+    virtual void Render() {}
+    virtual void SceneUnloaded() {}
+};
+
+struct EngineOptions {
+    std::uint64_t seed = 0;
+    float fixedDeltaTime = 0.02f;
+    int maxPhysicsStepsPerFrame = 8;  // after a stall, the simulation drops time instead of spiralling
+    SceneParams params;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    World& world() { return *world_; }
+    RoutineScheduler& routines() { return routines_; }
+    TimeState& time() { return time_; }
+    const SceneParams& params() const { return options_.params; }
+    SceneParams& params() { return options_.params; }
+
+    // Systems run in the order added; the engine owns them and keeps them alive past the world.
+    template <class S, class... A>
+    S& AddSystem(A&&... args) {
+        auto s = std::make_unique<S>(std::forward<A>(args)...);
+        S& ref = *s;
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class S>
+    S* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Runs one frame of `unscaledDt` seconds.
+    void Step(float unscaledDt);
+    // Real time since start comes from this clock (seconds); by default it follows unscaled time,
+    // which keeps headless runs deterministic.
+    void SetRealClock(std::function<double()> clock) { realClock_ = std::move(clock); }
+
+    // Scenes. A load happens at the end of the frame; an unknown name writes an error and the
+    // current scene goes on.
+    bool LoadScene(std::string_view name);
+    bool LoadSceneNow(std::string_view name);  // between frames: start-up and tests
+    const std::string& activeScene() const { return activeScene_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+
+    void Quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+private:
+    void DoLoad(const std::string& name);
+
+    EngineOptions options_;
+    RoutineScheduler routines_;
+    TimeState time_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unique_ptr<World> world_;  // destroyed first: its objects' OnDestroy may use the systems
+    std::function<double()> realClock_;
+    double physicsAccumulator_ = 0;
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool quit_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Scene loading as game code calls it.
+class SceneManager {
+public:
+    static void LoadScene(std::string_view name) { Engine::Current().LoadScene(name); }
+    static const std::string& ActiveSceneName() { return Engine::Current().activeScene(); }
+};
+
+}  // namespace Platform

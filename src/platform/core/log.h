@@ -1,0 +1,43 @@
+// The debug log: plain, warning and error lines, written to standard error and kept in an
+// in-memory sink that tests and the on-screen console read.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    // Every line written since the last Clear (the in-memory sink).
+    static const std::vector<LogLine>& Lines();
+    static void Clear();
+    // True if any line of `level` contains `fragment`.
+    static bool Contains(LogLevel level, std::string_view fragment);
+    static int Count(LogLevel level);
+
+    // Standard error echo (on by default; tests and the headless runner may turn it off).
+    static void SetEcho(bool echo);
+    // Also writes each line to standard output (the runner's --print-log).
+    static void SetPrintToStdout(bool print);
+
+    // Listeners see every line as it is written (the on-screen console). Returns an id.
+    using Listener = void (*)(void* user, const LogLine& line);
+    static int AddListener(Listener fn, void* user);
+    static void RemoveListener(int id);
+};
+
+}  // namespace Platform

@@ -1,0 +1,453 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/class_info.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+World* g_world = nullptr;
+
+}  // namespace
+
+World::World() : previous_(g_world) {
+    g_world = this;
+    slots_.emplace_back();  // index 0 is never used, so a default ObjectRef is always none
+}
+
+World::~World() {
+    Clear();
+    g_world = previous_;
+}
+
+World& World::Current() {
+    assert(g_world && "no world");
+    return *g_world;
+}
+
+GameObject& World::NewObject(std::string name) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = std::uint32_t(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[index];
+    s.object.reset(new GameObject(*this, std::move(name)));
+    s.object->index_ = index;
+    s.object->generation_ = s.generation;
+    ++live_;
+    peak_ = std::max(peak_, live_);
+    return *s.object;
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    GameObject& o = NewObject(std::move(name));
+    if (parent) {
+        o.template_ = parent->template_;
+        o.parent_ = parent->ref();
+        parent->children_.push_back(o.ref());
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return o;
+}
+
+GameObject& World::CreateTemplate(std::string name) {
+    GameObject& o = NewObject(std::move(name));
+    o.template_ = true;
+    o.activeInHierarchy_ = false;
+    return o;
+}
+
+void World::OnComponentAttached(Component& c) {
+    GameObject& o = *c.object_;
+    if (o.template_) return;
+    Register(c);
+    if (o.activeInHierarchy_ && c.enabled_) SetComponentState(c, true);
+}
+
+void World::Register(Component& c) {
+    const ClassInfo& info = c.Class();
+    for (int h = 0; h < 3; ++h) {
+        if (info.hooks & (1 << h)) {
+            c.hookIndex_[h] = std::int32_t(hookLists_[h].size());
+            hookLists_[h].push_back(&c);
+        }
+    }
+    if (byClass_.size() <= info.id) byClass_.resize(info.id + 1);
+    c.typeIndex_ = std::int32_t(byClass_[info.id].size());
+    byClass_[info.id].push_back(&c);
+}
+
+void World::Unregister(Component& c) {
+    for (int h = 0; h < 3; ++h) {
+        std::int32_t& i = c.hookIndex_[h];
+        if (i < 0) continue;
+        auto& list = hookLists_[h];
+        Component* last = list.back();
+        list[std::size_t(i)] = last;
+        last->hookIndex_[h] = i;
+        list.pop_back();
+        i = -1;
+    }
+    if (c.typeIndex_ >= 0) {
+        auto& list = byClass_[c.Class().id];
+        Component* last = list.back();
+        list[std::size_t(c.typeIndex_)] = last;
+        last->typeIndex_ = c.typeIndex_;
+        list.pop_back();
+        c.typeIndex_ = -1;
+    }
+    if (c.startQueued_) {
+        auto it = std::find(startQueue_.begin(), startQueue_.end(), &c);
+        if (it != startQueue_.end()) *it = nullptr;
+        c.startQueued_ = false;
+    }
+    if (buildDepth_ > 0) std::replace(awakeQueue_.begin(), awakeQueue_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void World::Awaken(Component& c) {
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void World::SetComponentState(Component& c, bool on) {
+    if (on == c.activeAndEnabled_) return;
+    if (on) {
+        if (!c.awoken_) {
+            if (buildDepth_ > 0) {
+                // Held back until the scene builder has set the fields; EndBuild enables it.
+                if (std::find(awakeQueue_.begin(), awakeQueue_.end(), &c) == awakeQueue_.end())
+                    awakeQueue_.push_back(&c);
+                return;
+            }
+            Awaken(c);
+            // Awake may have deactivated the object or disabled the component.
+            if (!c.object_->activeInHierarchy_ || !c.enabled_ || c.activeAndEnabled_) return;
+        }
+        c.activeAndEnabled_ = true;
+        c.OnEnable();
+        if (!c.started_ && !c.startQueued_) {
+            c.startQueued_ = true;
+            startQueue_.push_back(&c);
+        }
+    } else {
+        c.activeAndEnabled_ = false;
+        c.OnDisable();
+    }
+}
+
+void World::RefreshActive(GameObject& o, bool parentActive) {
+    const bool now = o.activeSelf_ && parentActive && !o.template_;
+    if (now == o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = now;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (!now) RoutineScheduler::Current().StopAll(&c);
+        SetComponentState(c, now && c.enabled_);
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+        if (GameObject* child = o.children_[i].Get()) RefreshActive(*child, now);
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> queue;
+    queue.swap(awakeQueue_);
+    for (Component* c : queue) {
+        if (!c || c->awoken_) continue;
+        Awaken(*c);
+        if (c->object_->activeInHierarchy_ && c->enabled_) SetComponentState(*c, true);
+    }
+}
+
+GameObject& World::CopyHierarchy(const GameObject& original, GameObject* parent,
+                                 std::unordered_map<std::uint32_t, ObjectRef>& map) {
+    GameObject& copy = NewObject(original.name_);
+    copy.tag_ = original.tag_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.activeInHierarchy_ = false;  // switched on once the whole copy is wired
+    copy.localPosition_ = original.localPosition_;
+    copy.localRotation_ = original.localRotation_;
+    copy.localScale_ = original.localScale_;
+    if (parent) {
+        copy.parent_ = parent->ref();
+        parent->children_.push_back(copy.ref());
+    }
+    IndexTag(copy);
+    map.emplace(original.index_, copy.ref());
+    for (const auto& c : original.components_) {
+        Component* clone = c->Class().clone(*c);
+        clone->object_ = &copy;
+        clone->slot_ = std::uint32_t(copy.components_.size());
+        copy.components_.emplace_back(clone);
+        Register(*clone);
+    }
+    for (const ObjectRef& childRef : original.children_)
+        if (const GameObject* child = childRef.Get()) CopyHierarchy(*child, &copy, map);
+    return copy;
+}
+
+namespace {
+class RemapVisitor final : public RefVisitor {
+public:
+    explicit RemapVisitor(const std::unordered_map<std::uint32_t, ObjectRef>& map) : map_(map) {}
+    using RefVisitor::Visit;
+    void Visit(ObjectRef& ref) override {
+        if (!ref.Get()) return;
+        auto it = map_.find(ref.index());
+        if (it != map_.end()) ref = it->second;
+    }
+
+private:
+    const std::unordered_map<std::uint32_t, ObjectRef>& map_;
+};
+
+void RemapTree(GameObject& o, RemapVisitor& v) {
+    for (const auto& c : o.components())
+        for (const FieldInfo& f : c->Class().fields())
+            if (f.visitRefs) f.visitRefs(*c, f, v);
+    for (const ObjectRef& r : o.children())
+        if (GameObject* child = r.Get()) RemapTree(*child, v);
+}
+}  // namespace
+
+GameObject& World::Instantiate(const GameObject& original) {
+    return Instantiate(original, nullptr);
+}
+
+GameObject& World::Instantiate(const GameObject& original, Vec3 position, Quat rotation) {
+    GameObject& copy = Instantiate(original, nullptr);
+    copy.SetPosition(position);
+    copy.SetRotation(rotation);
+    return copy;
+}
+
+GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
+    std::unordered_map<std::uint32_t, ObjectRef> map;
+    GameObject& copy = CopyHierarchy(original, parent, map);
+    if (!parent && original.parent()) {
+        // A copy of a child keeps its world placement.
+        copy.localPosition_ = original.position();
+        copy.localRotation_ = original.rotation();
+        copy.localScale_ = original.lossyScale();
+    }
+    RemapVisitor visitor(map);
+    RemapTree(copy, visitor);
+    RefreshActive(copy, parent ? parent->activeInHierarchy_ : true);
+    return copy;
+}
+
+void World::Destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        delayed_.push_back({object.ref(), gameTime_ + delaySeconds});
+        return;
+    }
+    MarkDestroy(object);
+}
+
+void World::MarkDestroy(GameObject& o) {
+    if (o.destroyPending_) return;
+    o.destroyPending_ = true;
+    destroyQueue_.push_back(o.ref());
+    for (const ObjectRef& r : o.children_)
+        if (GameObject* child = r.Get()) child->destroyPending_ = true;
+}
+
+void World::DontDestroyOnLoad(GameObject& object) { object.root().persistent_ = true; }
+
+void World::SetGameTime(double gameTime) { gameTime_ = gameTime; }
+
+void World::RunDelayedDestroys() {
+    if (delayed_.empty()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < delayed_.size(); ++i) {
+        DelayedDestroy d = delayed_[i];
+        GameObject* o = d.object.Get();
+        if (!o) continue;
+        if (d.when <= gameTime_)
+            MarkDestroy(*o);
+        else
+            delayed_[kept++] = d;
+    }
+    delayed_.resize(kept);
+}
+
+namespace {
+void DisableTree(GameObject& o, std::vector<GameObject*>& order) {
+    order.push_back(&o);
+    for (const ObjectRef& r : o.children())
+        if (GameObject* child = r.Get()) DisableTree(*child, order);
+}
+}  // namespace
+
+void World::FreeObject(GameObject& root) {
+    std::vector<GameObject*> tree;
+    DisableTree(root, tree);
+    for (GameObject* o : tree) {
+        o->destroyPending_ = true;
+        if (o->activeInHierarchy_) {
+            o->activeInHierarchy_ = false;
+            for (auto& c : o->components_) SetComponentState(*c, false);
+        }
+    }
+    RoutineScheduler& routines = RoutineScheduler::Current();
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            routines.StopAll(c.get());
+            if (c->awoken_) c->OnDestroy();
+            routines.StopAll(c.get());  // OnDestroy may have started one
+        }
+    }
+    if (GameObject* parent = root.parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), root.ref()), siblings.end());
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto& c : o->components_) Unregister(*c);
+        UnindexTag(*o);
+        Slot& s = slots_[o->index_];
+        s.generation++;
+        if (s.generation == 0) s.generation = 1;
+        free_.push_back(o->index_);
+        --live_;
+        s.object.reset();
+    }
+}
+
+void World::FlushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectRef> queue;
+        queue.swap(destroyQueue_);
+        for (const ObjectRef& r : queue)
+            if (GameObject* o = r.Get()) FreeObject(*o);
+        if (destroyQueue_.empty()) destroyQueue_.swap(queue), destroyQueue_.clear();
+    }
+}
+
+void World::UnloadSceneObjects() {
+    std::vector<GameObject*> roots;
+    for (const Slot& s : slots_)
+        if (s.object && !s.object->parent_.Get() && !s.object->persistent_) roots.push_back(s.object.get());
+    std::vector<ObjectRef> refs;
+    for (GameObject* o : roots) refs.push_back(o->ref());
+    for (const ObjectRef& r : refs)
+        if (GameObject* o = r.Get()) FreeObject(*o);
+    delayed_.clear();
+    startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
+}
+
+void World::Clear() {
+    for (Slot& s : slots_) {
+        if (s.object) s.object->persistent_ = false;
+    }
+    UnloadSceneObjects();
+    FlushDestroyed();
+}
+
+void World::UnindexTag(GameObject& o) {
+    if (o.tagIndex_ < 0) return;
+    auto& list = byTag_[o.tag_.id()];
+    const ObjectRef last = list.back();
+    list[std::size_t(o.tagIndex_)] = last;
+    if (GameObject* moved = Lookup(last.index(), last.generation())) moved->tagIndex_ = o.tagIndex_;
+    list.pop_back();
+    o.tagIndex_ = -1;
+}
+
+void World::IndexTag(GameObject& o) {
+    if (o.tagIndex_ >= 0 || o.template_ || o.tag_.empty()) return;
+    auto& list = byTag_[o.tag_.id()];
+    o.tagIndex_ = std::int32_t(list.size());
+    list.push_back(o.ref());
+}
+
+GameObject* World::FindWithTag(Name tag) const {
+    auto it = byTag_.find(tag.id());
+    if (it == byTag_.end()) return nullptr;
+    for (const ObjectRef& r : it->second)
+        if (GameObject* o = r.Get(); o && o->activeInHierarchy_) return o;
+    return nullptr;
+}
+
+void World::FindGameObjectsWithTag(Name tag, std::vector<GameObject*>& out) const {
+    out.clear();
+    auto it = byTag_.find(tag.id());
+    if (it == byTag_.end()) return;
+    for (const ObjectRef& r : it->second)
+        if (GameObject* o = r.Get(); o && o->activeInHierarchy_) out.push_back(o);
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(Name tag) const {
+    std::vector<GameObject*> out;
+    FindGameObjectsWithTag(tag, out);
+    return out;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    const std::size_t slash = name.find('/');
+    const std::string_view head = name.substr(0, slash);
+    for (const Slot& s : slots_) {
+        GameObject* o = s.object.get();
+        if (!o || o->template_ || !o->activeInHierarchy_ || o->name_ != head) continue;
+        if (slash == std::string_view::npos) return o;
+        if (GameObject* child = o->Find(name.substr(slash + 1))) return child;
+    }
+    return nullptr;
+}
+
+void World::FindComponents(const ClassInfo& info, std::vector<Component*>& out, bool includeInactive) const {
+    out.clear();
+    if (info.id >= byClass_.size()) return;
+    for (Component* c : byClass_[info.id])
+        if (includeInactive || c->object_->activeInHierarchy_) out.push_back(c);
+}
+
+void World::Roots(std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const Slot& s : slots_)
+        if (s.object && !s.object->template_ && !s.object->parent_.Get()) out.push_back(s.object.get());
+}
+
+void World::RunStarts() {
+    if (startQueue_.empty()) return;
+    startScratch_.swap(startQueue_);
+    for (Component* c : startScratch_) {
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->activeAndEnabled_) continue;  // queued again when it is enabled
+        c->started_ = true;
+        c->Start();
+    }
+    startScratch_.clear();
+}
+
+void World::RunHook(int hook) {
+    auto& list = hookLists_[hook];
+    // Components added during the walk are not started yet and are skipped; nothing is removed
+    // before the end of the frame, so indices stay valid.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->activeAndEnabled_ || !c->started_) continue;
+        switch (hook) {
+            case 0: c->Update(); break;
+            case 1: c->LateUpdate(); break;
+            default: c->FixedUpdate(); break;
+        }
+    }
+}
+
+void World::RunUpdate() { RunHook(0); }
+void World::RunLateUpdate() { RunHook(1); }
+void World::RunFixedUpdate() { RunHook(2); }
+
+}  // namespace Platform
