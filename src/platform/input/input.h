@@ -1,0 +1,124 @@
+// Input as game code reads it: named buttons ("Fire1", "Submit", "Cancel"), named axes
+// ("Horizontal", "Vertical", "Mouse X", "Mouse Y"), keys, the mouse and touches. A backend (the
+// SDL window, or the headless runner's script) feeds raw events between frames; at the start of
+// each frame BeginFrame() latches them, so "down" and "up" hold for exactly one frame.
+//
+// Default bindings: arrows and W/A/S/D feed "Horizontal"/"Vertical"; Return, keypad Enter and
+// Space press "Submit"; Escape "Cancel"; the left mouse button, Left Control and a touch "Fire1";
+// a game pad's A presses "Submit" and "Fire1", B "Cancel", its left stick and d-pad the axes.
+// Screen positions are in window pixels with the origin at the bottom left.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/name.h"
+#include "platform/input/key_code.h"
+
+namespace Platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0};
+    Vec2 deltaPosition{0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class PadButton { A, B, X, Y, Start, Back, DpadLeft, DpadRight, DpadUp, DpadDown, Count };
+
+class Input {
+public:
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+    static Input& Current();
+
+    // --- Queries (static, as game code calls them) ---
+    static bool GetButton(Name button);
+    static bool GetButtonDown(Name button);
+    static bool GetButtonUp(Name button);
+    // Smoothed towards the raw value (sensitivity 3/s, snapping back through 0); "Mouse X"/"Mouse Y"
+    // give the pointer's motion this frame in pixels divided by 10.
+    static float GetAxis(Name axis);
+    static float GetAxisRaw(Name axis);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKeyDown();
+    static Vec2 mousePosition();
+    static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static float mouseScrollDelta();
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static bool mousePresent();
+
+    // --- Feeding (backends) ---
+    void FeedKey(KeyCode key, bool down);
+    // A button held by name, independent of keys (the script's `button NAME down|up`).
+    void FeedButton(Name button, bool down);
+    // An axis held at a value by name (the script's `axis NAME VALUE`); 0 releases it.
+    void FeedAxis(Name axis, float value);
+    void FeedPointer(Vec2 position);
+    void FeedMouseButton(int button, bool down);
+    void FeedScroll(float delta);
+    void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
+    void FeedPadButton(PadButton button, bool down);
+    void FeedPadStick(Vec2 value);  // left stick, each axis in -1..1
+    // Releases everything held (focus lost, scene change in tests).
+    void ReleaseAll();
+
+    // Latches this frame's state; called first thing in each frame with the frame's unscaled step.
+    void BeginFrame(float unscaledDt);
+
+private:
+    struct Edges {
+        bool held = false, down = false, up = false;
+    };
+    struct Named {
+        Name name;
+        bool held = false, down = false, up = false;
+        float raw = 0, smooth = 0;
+    };
+    struct Finger {
+        Touch touch;
+        bool began = false, moved = false, ended = false;
+    };
+    static void Latch(Edges& latched, bool rawHeld, bool& pressEdge, bool& releaseEdge);
+    Named* FindNamed(std::vector<Named>& list, Name n);
+    const Named* FindNamed(const std::vector<Named>& list, Name n) const;
+    Named& EnsureNamed(std::vector<Named>& list, Name n);
+    void LatchButton(Named& b, bool held, bool edgeDown, bool edgeUp);
+
+    // Live state fed by the backend, and press/release edges seen since the last frame.
+    std::array<bool, int(KeyCode::Count)> rawKeys_{}, keyPressEdge_{}, keyReleaseEdge_{};
+    std::array<bool, 3> rawMouse_{}, mousePressEdge_{}, mouseReleaseEdge_{};
+    std::array<bool, int(PadButton::Count)> rawPad_{}, padPressEdge_{}, padReleaseEdge_{};
+    Vec2 padStick_{0};
+    Vec2 rawPointer_{0};
+    float rawScroll_ = 0;
+    std::vector<std::pair<Name, bool>> scriptButtons_;  // held by name
+    std::vector<std::pair<Name, float>> scriptAxes_;
+    std::vector<Finger> fingers_;
+
+    // This frame's latched state.
+    std::array<Edges, int(KeyCode::Count)> keys_{};
+    std::array<Edges, 3> mouse_{};
+    std::array<Edges, int(PadButton::Count)> pad_{};
+    std::vector<Named> buttons_, axes_;
+    std::vector<Touch> touches_;
+    Vec2 pointer_{0}, pointerDelta_{0};
+    float scroll_ = 0;
+    bool mouseSeen_ = false;
+    bool firstFrame_ = true;
+    Input* previous_ = nullptr;
+};
+
+}  // namespace Platform
