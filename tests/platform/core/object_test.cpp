@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "helpers/engine_fixture.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_registry.h"
+
+using namespace Platform;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+// Writes each hook it sees to g_events as "name:Hook".
+class Recorder : public Component {
+    POCKET_COMPONENT(Recorder)
+public:
+    std::string label = "r";
+    int updates = 0;
+    void Awake() override { g_events.push_back(label + ":Awake"); }
+    void OnEnable() override { g_events.push_back(label + ":OnEnable"); }
+    void OnDisable() override { g_events.push_back(label + ":OnDisable"); }
+    void Start() override { g_events.push_back(label + ":Start"); }
+    void Update() override { ++updates; }
+    void OnDestroy() override { g_events.push_back(label + ":OnDestroy"); }
+    static void Describe(ClassBuilder<Recorder>& b) {
+        b.Field("label", &Recorder::label);
+        b.Field("updates", &Recorder::updates);
+    }
+};
+
+ObjectRef seenByStart;
+
+// Looks for an object made after its own at Start.
+class Seeker : public Component {
+    POCKET_COMPONENT(Seeker)
+public:
+    void Start() override { seenByStart = World::Current().FindWithTag(Name("Late")); }
+    static void Describe(ClassBuilder<Seeker>&) {}
+};
+
+class ObjectTest : public TestSupport::EngineFixture {
+protected:
+    ObjectTest() { g_events.clear(); }
+    Recorder& Make(const char* label, GameObject* parent = nullptr) {
+        return world().CreateObject(label, parent).AddComponent<Recorder>([&](Recorder& r) { r.label = label; });
+    }
+};
+
+TEST_F(ObjectTest, DestroyedObjectsEqualNoneAfterTheEndOfTheFrame) {
+    GameObject& o = world().CreateObject("Doomed");
+    GameObject& child = world().CreateObject("Child", &o);
+    const ObjectRef ref(&o), childRef(&child);
+    const int before = world().liveObjects();
+    world().Destroy(o);
+    EXPECT_TRUE(ref);  // still there for the rest of this frame
+    Frames(1);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_TRUE(childRef == nullptr);
+    EXPECT_EQ(world().liveObjects(), before - 2);
+    // A new object in the freed slot is not mistaken for the old one.
+    GameObject& reused = world().CreateObject("New");
+    EXPECT_FALSE(ref == ObjectRef(&reused));
+    EXPECT_TRUE(ref == nullptr);
+}
+
+TEST_F(ObjectTest, DelayedDestroyWaitsGameTime) {
+    GameObject& o = world().CreateObject("Later");
+    const ObjectRef ref(&o);
+    world().Destroy(o, 0.5f);
+    Seconds(0.4f);
+    EXPECT_TRUE(ref);
+    Seconds(0.2f);
+    EXPECT_TRUE(ref == nullptr);
+}
+
+TEST_F(ObjectTest, HooksRunInOrderAndStartAfterEveryObjectOfTheSceneExists) {
+    SceneRegistry::Register("HookOrder", [](SceneContext& scene) {
+        scene.world.CreateObject("First").AddComponent<Seeker>();
+        scene.world.CreateObject("A").AddComponent<Recorder>([](Recorder& r) { r.label = "a"; });
+        scene.world.CreateObject("Last").SetTag(Name("Late"));
+    });
+    ASSERT_TRUE(engine.LoadSceneNow("HookOrder"));
+    // Awake waits for the builder to set the fields: the label is already "a".
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    Frames(1);
+    EXPECT_TRUE(seenByStart);
+    EXPECT_EQ(g_events.back(), "a:Start");
+    EXPECT_EQ(world().FindObjectOfType<Recorder>()->updates, 1);
+}
+
+TEST_F(ObjectTest, DeactivationDisablesChildrenAndStopsTheirUpdates) {
+    Recorder& parent = Make("p");
+    Recorder& child = Make("c", &parent.gameObject());
+    Frames(1);
+    g_events.clear();
+    parent.gameObject().SetActive(false);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"p:OnDisable", "c:OnDisable"}));
+    EXPECT_FALSE(child.gameObject().activeInHierarchy());
+    Frames(2);
+    EXPECT_EQ(child.updates, 1);
+    parent.gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(child.updates, 2);
+}
+
+TEST_F(ObjectTest, ObjectFirstActivatedLateIsAwokenThen) {
+    GameObject& o = world().CreateObject("Hidden");
+    o.SetActive(false);
+    o.AddComponent<Recorder>([](Recorder& r) { r.label = "h"; });
+    EXPECT_TRUE(g_events.empty());
+    o.SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"h:Awake", "h:OnEnable"}));
+}
+
+TEST_F(ObjectTest, ChildLookupByPathAndTransformsFollowParents) {
+    GameObject& root = world().CreateObject("Base");
+    GameObject& texts = world().CreateObject("Texts", &root);
+    GameObject& score = world().CreateObject("TextScore", &texts);
+    EXPECT_EQ(root.Find("Texts/TextScore"), &score);
+    EXPECT_EQ(root.Find("Texts/Missing"), nullptr);
+    EXPECT_EQ(world().Find("Base/Texts/TextScore"), &score);
+    root.SetPosition({10, 0, 0});
+    root.SetEulerAngles({0, 90, 0});
+    score.SetLocalPosition({0, 0, 1});
+    const Vec3 p = score.position();
+    EXPECT_NEAR(p.x, 11, 1e-4);
+    EXPECT_NEAR(p.z, 0, 1e-4);
+}
+
+TEST_F(ObjectTest, FindByTagAndTypeSeeOnlyActiveSceneAndPersistentObjects) {
+    GameObject& a = world().CreateObject("A");
+    a.SetTag(Name("Enemy"));
+    GameObject& b = world().CreateObject("B");
+    b.SetTag(Name("Enemy"));
+    GameObject& t = world().CreateTemplate("T");
+    t.SetTag(Name("Enemy"));
+    t.AddComponent<Recorder>();
+    EXPECT_EQ(world().FindGameObjectsWithTag(Name("Enemy")).size(), 2u);
+    b.SetActive(false);
+    EXPECT_EQ(world().FindGameObjectsWithTag(Name("Enemy")).size(), 1u);
+    EXPECT_EQ(world().FindObjectOfType<Recorder>(), nullptr);  // templates are not in play
+    world().Destroy(a);
+    Frames(1);
+    EXPECT_EQ(world().FindWithTag(Name("Enemy")), nullptr);
+}
+
+TEST_F(ObjectTest, PersistentObjectsSurviveASceneLoad) {
+    SceneRegistry::Register("Empty", [](SceneContext&) {});
+    GameObject& keeper = world().CreateObject("Keeper");
+    world().CreateObject("KeeperChild", &keeper);
+    world().DontDestroyOnLoad(keeper);
+    GameObject& other = world().CreateObject("Other");
+    const ObjectRef keeperRef(&keeper), otherRef(&other);
+    engine.LoadScene("Empty");
+    Frames(1);
+    EXPECT_TRUE(keeperRef);
+    EXPECT_TRUE(keeper.Find("KeeperChild"));
+    EXPECT_TRUE(otherRef == nullptr);
+    EXPECT_EQ(engine.activeScene(), "Empty");
+}
+
+TEST_F(ObjectTest, UnknownSceneWritesAnErrorAndTheSceneGoesOn) {
+    SceneRegistry::Register("Here", [](SceneContext& s) { s.world.CreateObject("Stay"); });
+    ASSERT_TRUE(engine.LoadSceneNow("Here"));
+    EXPECT_FALSE(engine.LoadScene("Nowhere"));
+    Frames(1);
+    EXPECT_EQ(engine.activeScene(), "Here");
+    EXPECT_TRUE(world().Find("Stay"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Nowhere"));
+}
+
+TEST_F(ObjectTest, UpdateRunsEveryFrameAtTimeScaleZero) {
+    Recorder& r = Make("u");
+    Time::SetTimeScale(0);
+    Frames(3);
+    EXPECT_EQ(r.updates, 3);
+    EXPECT_EQ(Time::time(), 0.0);
+    EXPECT_GT(Time::unscaledTime(), 0.0);
+}
+
+}  // namespace
