@@ -40,6 +40,9 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    // A long soak run keeps the most recent lines only.
+    constexpr std::size_t kMaxLines = 20000;
+    if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
     s.lines.push_back({level, std::string(text)});
     if (s.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
     if (s.toStdout) std::fprintf(stdout, "%s%.*s\n", Prefix(level), int(text.size()), text.data());

@@ -232,7 +232,8 @@ GameObject& World::Instantiate(const GameObject& original, Vec3 position, Quat r
 }
 
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
-    std::unordered_map<std::uint32_t, ObjectRef> map;
+    std::unordered_map<std::uint32_t, ObjectRef>& map = copyMap_;
+    map.clear();
     GameObject& copy = CopyHierarchy(original, parent, map);
     if (!parent && original.parent()) {
         // A copy of a child keeps its world placement.
@@ -290,7 +291,8 @@ void DisableTree(GameObject& o, std::vector<GameObject*>& order) {
 }  // namespace
 
 void World::FreeObject(GameObject& root) {
-    std::vector<GameObject*> tree;
+    std::vector<GameObject*>& tree = freeScratch_;
+    tree.clear();
     DisableTree(root, tree);
     for (GameObject* o : tree) {
         o->destroyPending_ = true;
@@ -322,15 +324,16 @@ void World::FreeObject(GameObject& root) {
         --live_;
         s.object.reset();
     }
+    tree.clear();
 }
 
 void World::FlushDestroyed() {
+    // OnDestroy may destroy more; those are freed in the next pass. Both lists keep their capacity.
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectRef> queue;
-        queue.swap(destroyQueue_);
-        for (const ObjectRef& r : queue)
+        destroyScratch_.swap(destroyQueue_);
+        for (const ObjectRef& r : destroyScratch_)
             if (GameObject* o = r.Get()) FreeObject(*o);
-        if (destroyQueue_.empty()) destroyQueue_.swap(queue), destroyQueue_.clear();
+        destroyScratch_.clear();
     }
 }
 

@@ -130,7 +130,9 @@ private:
     std::unordered_map<std::uint32_t, std::vector<ObjectRef>> byTag_;
     std::vector<Component*> startQueue_, startScratch_;
     std::vector<Component*> awakeQueue_;
-    std::vector<ObjectRef> destroyQueue_;
+    std::vector<ObjectRef> destroyQueue_, destroyScratch_;
+    std::vector<GameObject*> freeScratch_;
+    std::unordered_map<std::uint32_t, ObjectRef> copyMap_;  // original index -> copy, per Instantiate
     std::vector<DelayedDestroy> delayed_;
     int buildDepth_ = 0;
     double gameTime_ = 0;
