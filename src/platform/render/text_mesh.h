@@ -9,10 +9,10 @@
 #include "platform/core/class_info.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/ui/text_anchor.h"
 
 namespace Platform {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Component {
