@@ -59,12 +59,14 @@ void Input::FeedKey(KeyCode key, bool down) {
 
 void Input::FeedButton(Name button, bool down) {
     EnsureNamed(buttons_, button);
-    for (auto& [n, held] : scriptButtons_)
-        if (n == button) {
-            held = down;
-            return;
-        }
-    scriptButtons_.push_back({button, down});
+    HeldButton* b = nullptr;
+    for (HeldButton& x : scriptButtons_)
+        if (x.name == button) b = &x;
+    if (!b) b = &scriptButtons_.emplace_back(HeldButton{button});
+    // Edges are kept so a press and release between two frames still shows as both.
+    if (down && !b->held) b->pressEdge = true;
+    if (!down && b->held) b->releaseEdge = true;
+    b->held = down;
 }
 
 void Input::FeedAxis(Name axis, float value) {
@@ -125,7 +127,7 @@ void Input::ReleaseAll() {
     for (int b = 0; b < 3; ++b) FeedMouseButton(b, false);
     for (int b = 0; b < P(PadButton::Count); ++b) FeedPadButton(PadButton(b), false);
     padStick_ = Vec2(0);
-    for (auto& [n, held] : scriptButtons_) held = false;
+    for (HeldButton& b : scriptButtons_) FeedButton(b.name, false);
     for (auto& [n, v] : scriptAxes_) v = 0;
     for (Finger& f : fingers_) f.ended = true;
 }
@@ -206,8 +208,13 @@ void Input::BeginFrame(float unscaledDt) {
             add(key(KeyCode::Escape));
             add(pad(PadButton::B));
         }
-        for (const auto& [n, h] : scriptButtons_)
-            if (n == b.name) held |= h;
+        for (HeldButton& s : scriptButtons_)
+            if (s.name == b.name) {
+                held |= s.held;
+                down |= s.pressEdge;
+                up |= s.releaseEdge;
+                s.pressEdge = s.releaseEdge = false;
+            }
         LatchButton(b, held, down, up);
     }
 

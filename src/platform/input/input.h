@@ -104,7 +104,11 @@ private:
     Vec2 padStick_{0};
     Vec2 rawPointer_{0};
     float rawScroll_ = 0;
-    std::vector<std::pair<Name, bool>> scriptButtons_;  // held by name
+    struct HeldButton {
+        Name name;
+        bool held = false, pressEdge = false, releaseEdge = false;
+    };
+    std::vector<HeldButton> scriptButtons_;  // held by name
     std::vector<std::pair<Name, float>> scriptAxes_;
     std::vector<Finger> fingers_;
 
