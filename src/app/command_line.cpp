@@ -1,26 +1,25 @@
 #include "app/command_line.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "platform/core/engine.h"
+#include "app/exit_status.h"
+#include "app/headless_runner.h"
+#include "app/runner_options.h"
+#include "platform/core/scene_registry.h"
 
 namespace App {
 
 int Main(int argc, char** argv) {
-    std::string scene = "Demo";
-    int frames = 60;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--scene" && i + 1 < argc) scene = argv[++i];
-        else if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+    ParsedOptions parsed = ParseRunnerOptions(argc, argv);
+    if (!parsed.error.empty()) return FailWith(parsed.error);
+    RunnerOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return kExitOk;
     }
-    Platform::Engine engine;
-    if (!engine.LoadSceneNow(scene)) return 2;
-    for (int f = 0; f < frames; ++f) engine.Step(1.0f / 60);
-    std::printf("{\"frames\":%d}\n", frames);
-    return 0;
+    if (options.scene.empty()) options.scene = Platform::SceneRegistry::Find("Entry") ? "Entry" : "Demo";
+    if (options.headless) return RunHeadless(options);
+    return FailWith("this build has no desktop window yet; run with --headless");
 }
 
 }  // namespace App

@@ -1,24 +1,33 @@
-#include "platform/core/engine.h"
+// "Demo": a spinning cube and a spawner of rising orbs with a score, built from the demo
+// components. Scene parameters: interval (seconds between orbs), lifetime (of an orb).
+#include "platform/core/scene_params.h"
 #include "platform/core/scene_registry.h"
+#include "scenes/demo/demo_components.h"
 
 namespace Scenes {
 namespace {
 
-class Spinner : public Platform::Component {
-    POCKET_COMPONENT(Spinner)
-public:
-    float degreesPerSecond = 90;
-    int turns = 0;
-    void Update() override { gameObject().Rotate({0, degreesPerSecond * Platform::Time::deltaTime(), 0}); }
-    static void Describe(Platform::ClassBuilder<Spinner>& b) {
-        b.Field("degreesPerSecond", &Spinner::degreesPerSecond);
-        b.Field("turns", &Spinner::turns);
-    }
-};
-
 void BuildDemo(Platform::SceneContext& scene) {
-    auto& cube = scene.world.CreateObject("Cube");
-    cube.AddComponent<Spinner>();
+    Platform::World& world = scene.world;
+
+    world.CreateObject("Cube").AddComponent<DemoSpinner>();
+
+    Platform::GameObject& orb = world.CreateTemplate("Orb");
+    Platform::GameObject& glow = world.CreateObject("Glow", &orb);
+    orb.AddComponent<DemoOrb>([&](DemoOrb& o) {
+        o.speed = 1.5f;
+        o.lifetime = float(scene.params.Number("lifetime", 2));
+        o.points = 10;
+        o.glow = &glow;
+    });
+
+    Platform::GameObject& spawner = world.CreateObject("Spawner");
+    spawner.SetTag("GameController");
+    spawner.AddComponent<DemoScore>();
+    spawner.AddComponent<DemoSpawner>([&](DemoSpawner& s) {
+        s.orbTemplate = &orb;
+        s.interval = float(scene.params.Number("interval", 0.5));
+    });
 }
 
 const Platform::SceneRegistration registration("Demo", &BuildDemo);

@@ -1,0 +1,14 @@
+// The headless run: no window, no audio device, a fixed frame step. It checks everything named
+// on the command line before the first frame (scene, queries, input script), builds the engine
+// with its standard services, loads the scene, steps frames while feeding scripted or bot input,
+// then prints what was asked for: settings, queries, the report line.
+#pragma once
+
+#include "app/runner_options.h"
+
+namespace App {
+
+// Returns the exit status: kExitOk, or kExitBadInput after a one-line error.
+int RunHeadless(const RunnerOptions& options);
+
+}  // namespace App

@@ -1,0 +1,145 @@
+#include "app/runner_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace App {
+namespace {
+
+bool ParseNumber(std::string_view text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+template <class Int>
+bool ParseInteger(std::string_view text, Int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+// A step length in seconds: positive and at most a second, so a run cannot stall on a typo.
+bool ParseStep(std::string_view text, double& out) { return ParseNumber(text, out) && out > 0 && out <= 1; }
+
+// Options that take a value, as "--name VALUE" or "--name=VALUE".
+constexpr std::string_view kValued[] = {"--scene", "--seconds", "--frames",     "--dt",     "--seed",
+                                        "--data-dir", "--input", "--query", "--param", "--physics-dt",
+                                        "--device"};
+
+bool TakesValue(std::string_view name) {
+    for (std::string_view v : kValued)
+        if (v == name) return true;
+    return false;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// Applies one option; returns an error text or empty.
+std::string Apply(RunnerOptions& o, std::string_view name, std::string_view value) {
+    if (name == "--scene") {
+        if (value.empty()) return "--scene needs a scene name";
+        o.scene = value;
+    } else if (name == "--seconds") {
+        double s;
+        if (!ParseNumber(value, s) || s < 0) return "--seconds needs a number of seconds >= 0, got " + Quoted(value);
+        o.seconds = s;
+    } else if (name == "--frames") {
+        std::int64_t n;
+        if (!ParseInteger(value, n) || n < 0) return "--frames needs a whole number >= 0, got " + Quoted(value);
+        o.frames = n;
+    } else if (name == "--dt") {
+        if (!ParseStep(value, o.dt)) return "--dt needs seconds in (0, 1], got " + Quoted(value);
+    } else if (name == "--physics-dt") {
+        double s;
+        if (!ParseStep(value, s)) return "--physics-dt needs seconds in (0, 1], got " + Quoted(value);
+        o.physicsDt = s;
+    } else if (name == "--seed") {
+        if (!ParseInteger(value, o.seed)) return "--seed needs a whole number >= 0, got " + Quoted(value);
+    } else if (name == "--data-dir") {
+        if (value.empty()) return "--data-dir needs a folder";
+        o.dataDir = value;
+    } else if (name == "--input") {
+        if (value.empty()) return "--input needs a file";
+        o.inputFile = value;
+    } else if (name == "--query") {
+        o.queries.emplace_back(value);
+    } else if (name == "--param") {
+        return o.params.Add(value);
+    } else if (name == "--device") {
+        if (value.empty()) return "--device needs a device kind";
+        o.device = value;
+    }
+    return {};
+}
+
+}  // namespace
+
+ParsedOptions ParseRunnerOptions(int argc, const char* const* argv) {
+    ParsedOptions result;
+    RunnerOptions& o = result.options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view name = arg, value;
+        bool hasValue = false;
+        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            hasValue = true;
+        }
+        if (TakesValue(name)) {
+            if (!hasValue) {
+                if (i + 1 >= argc) {
+                    result.error = std::string(name) + " needs a value";
+                    return result;
+                }
+                value = argv[++i];
+            }
+            result.error = Apply(o, name, value);
+            if (!result.error.empty()) return result;
+            continue;
+        }
+        bool* flag = name == "--headless"        ? &o.headless
+                     : name == "--autoplay"      ? &o.autoplay
+                     : name == "--print-log"     ? &o.printLog
+                     : name == "--dump-settings" ? &o.dumpSettings
+                     : name == "--report"        ? &o.report
+                     : name == "--help" || name == "-h" ? &o.help
+                                                        : nullptr;
+        if (!flag) {
+            result.error = "unknown option " + Quoted(arg) + " (see --help)";
+            return result;
+        }
+        if (hasValue) {
+            result.error = std::string(name) + " takes no value";
+            return result;
+        }
+        *flag = true;
+    }
+    if (o.seconds && o.frames) result.error = "give --seconds or --frames, not both";
+    return result;
+}
+
+const char* UsageText() {
+    return "usage: pocket-arcade [--headless] [--scene NAME] [options]\n"
+           "  --headless          run without a window (tests, soak runs, replays)\n"
+           "  --scene NAME        the scene to open (default: Entry, else Demo)\n"
+           "  --seconds S         headless run length in seconds of frames, or\n"
+           "  --frames N          headless run length in frames (default: until `quit`, else 10 s)\n"
+           "  --dt S              headless frame step in seconds (default 1/60)\n"
+           "  --physics-dt S      physics step in seconds (default 0.02)\n"
+           "  --seed N            seed of every random draw (default 0)\n"
+           "  --data-dir DIR      folder for stored settings and screenshots\n"
+           "  --input FILE        scripted input, one `TIME VERB ARGS` event per line\n"
+           "  --autoplay          a seeded bot plays the scene\n"
+           "  --print-log         the debug log to standard output\n"
+           "  --dump-settings     every stored setting at the end: key<TAB>type<TAB>value, sorted\n"
+           "  --query PATH        print `PATH = value` at the end for TagOrObjectName/Component.field\n"
+           "  --report            one JSON line at the end: frames, times, objects, memory\n"
+           "  --param NAME=VALUE  a scene parameter (a number or a word); repeatable\n"
+           "  --device KIND       the device kind the app reports\n"
+           "  --help              this text\n";
+}
+
+}  // namespace App

@@ -1,0 +1,45 @@
+// The command line: what to run and how. Parsing never exits the process; it returns the
+// options or a one-line error text, so the caller decides how to report it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/scene_params.h"
+
+namespace App {
+
+struct RunnerOptions {
+    bool headless = false;
+    bool help = false;
+    std::string scene;                  // empty: the default start scene
+    std::optional<double> seconds;      // run length, or
+    std::optional<std::int64_t> frames;
+    double dt = 1.0 / 60;               // fixed frame step of a headless run
+    std::uint64_t seed = 0;
+    std::string dataDir;                // empty: the standard data folder
+    std::string inputFile;              // scripted input
+    bool autoplay = false;
+    bool printLog = false;
+    bool dumpSettings = false;
+    std::vector<std::string> queries;   // "TagOrObjectName/Component.field"
+    bool report = false;
+    Platform::SceneParams params;
+    std::optional<double> physicsDt;    // default: the engine's physics step
+    std::string device;                 // empty: the machine's own kind
+};
+
+struct ParsedOptions {
+    RunnerOptions options;
+    std::string error;  // empty when the command line was sound
+};
+
+// Reads argv[1..argc-1].
+ParsedOptions ParseRunnerOptions(int argc, const char* const* argv);
+
+// The --help text: every option, one line each.
+const char* UsageText();
+
+}  // namespace App

@@ -1,0 +1,169 @@
+// The headless runner, driven as a user drives it: through the built binary.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "helpers/run_process.h"
+
+namespace {
+
+using TestSupport::RunProcess;
+using TestSupport::TempFolder;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t nl = text.find('\n', start);
+        lines.push_back(text.substr(start, nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// The report line with its wall-clock figures cut out, so two runs can be compared.
+std::string WithoutWallTimes(std::string line) {
+    for (const char* key : {"\"wall_s\":", "\"setup_s\":", "\"peak_memory_kb\":"}) {
+        const std::size_t at = line.find(key);
+        if (at == std::string::npos) continue;
+        const std::size_t end = line.find_first_of(",}", at);
+        line.erase(at, end - at);
+    }
+    return line;
+}
+
+const char* kScript =
+    "# taps, a message, a routine by name and a load\n"
+    "0.25 key Space down\n"
+    "0.30 key Space up\n"
+    "1    send GameController AddScore 7\n"
+    "1.5  send Spawner Burst 2   # a routine started by name\n"
+    "2    button Submit down\n"
+    "2.1  button Submit up\n"
+    "2.5  pointer 100 200\n"
+    "2.6  touch 1 began 10 10\n"
+    "2.7  touch 1 ended 12 10\n"
+    "3    mouse left down\n"
+    "3.1  mouse left up\n"
+    "3.2  axis Horizontal 0.5\n";
+
+TEST(HeadlessRunner, SameArgumentsGiveTheSameFramesAndQueries) {
+    TempFolder folder;
+    const std::string script = folder.Write("input.txt", kScript);
+    const std::vector<std::string> args = {"--headless", "--scene", "Demo", "--seconds", "4", "--seed", "7",
+                                           "--input", script, "--report",
+                                           "--query", "GameController/DemoScore.score",
+                                           "--query", "Spawner/DemoSpawner.spawned",
+                                           "--query", "Cube/DemoSpinner.turns"};
+    const auto first = RunProcess(POCKET_BINARY, args);
+    const auto second = RunProcess(POCKET_BINARY, args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    const auto a = Lines(first.out), b = Lines(second.out);
+    ASSERT_EQ(a.size(), 4u) << first.out;
+    ASSERT_EQ(b.size(), 4u) << second.out;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i], b[i]);
+    EXPECT_EQ(WithoutWallTimes(a[3]), WithoutWallTimes(b[3]));
+    EXPECT_NE(a[3].find("\"frames\":240"), std::string::npos) << a[3];
+    // Nine timed orbs, three from the Space tap, three from the Submit tap, two by message.
+    EXPECT_EQ(a[1], "Spawner/DemoSpawner.spawned = 15");
+    // The message's 7 plus ten points from each orb that lived out its two seconds.
+    EXPECT_EQ(a[0].rfind("GameController/DemoScore.score = ", 0), 0u);
+    EXPECT_EQ((std::stoi(a[0].substr(a[0].find('=') + 2)) - 7) % 10, 0);
+}
+
+TEST(HeadlessRunner, ReportCarriesEveryField) {
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--frames", "30", "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* key : {"\"scene\":\"Demo\"", "\"frames\":30", "\"game_s\":0.5", "\"wall_s\":", "\"setup_s\":",
+                            "\"live_objects\":", "\"peak_objects\":", "\"peak_memory_kb\":"})
+        EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;
+}
+
+TEST(HeadlessRunner, QuitInTheScriptEndsTheRunAfterThatFrame) {
+    TempFolder folder;
+    const std::string script = folder.Write("quit.txt", "1 quit\n");
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--input", script, "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"frames\":60"), std::string::npos) << r.out;
+}
+
+TEST(HeadlessRunner, SceneParametersReachTheBuilder) {
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--seconds", "1", "--param",
+                                              "interval=0.25", "--query", "Spawner/DemoSpawner.interval"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Spawner/DemoSpawner.interval = 0.25\n");
+}
+
+TEST(HeadlessRunner, PrintLogSendsTheDebugLogToStandardOutput) {
+    TempFolder folder;
+    const std::string script = folder.Write("send.txt", "0 send Spawner NoSuchOperation\n");
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--frames", "2", "--input", script,
+                                              "--print-log"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("NoSuchOperation"), std::string::npos) << r.out;
+}
+
+TEST(HeadlessRunner, AutoplayWithoutABotWarnsOnceAndRuns) {
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--frames", "5", "--autoplay", "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"frames\":5"), std::string::npos);
+    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("no bot"), std::string::npos) << r.err;
+}
+
+struct BadRun {
+    const char* what;
+    std::vector<std::string> args;
+    const char* script;  // written to a file and passed with --input when set
+    const char* expected;
+};
+
+void PrintTo(const BadRun& c, std::ostream* os) { *os << c.what; }
+
+class HeadlessRunnerRefuses : public ::testing::TestWithParam<BadRun> {};
+
+TEST_P(HeadlessRunnerRefuses, WithOneLineAndStatusTwo) {
+    const BadRun& c = GetParam();
+    TempFolder folder;
+    std::vector<std::string> args = {"--headless", "--frames", "3"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (c.script) {
+        args.push_back("--input");
+        args.push_back(folder.Write("script.txt", c.script));
+    }
+    const auto r = RunProcess(POCKET_BINARY, args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadlessRunnerRefuses,
+    ::testing::Values(
+        BadRun{"unknown_option", {"--fast"}, nullptr, "unknown option \"--fast\""},
+        BadRun{"missing_value", {"--dt"}, nullptr, "--dt needs a value"},
+        BadRun{"bad_number", {"--dt", "fast"}, nullptr, "--dt needs seconds"},
+        BadRun{"zero_step", {"--physics-dt", "0"}, nullptr, "--physics-dt needs seconds"},
+        BadRun{"both_lengths", {"--seconds", "1"}, nullptr, "not both"},
+        BadRun{"bad_param", {"--param", "n"}, nullptr, "NAME=VALUE"},
+        BadRun{"unknown_scene", {"--scene", "Atlantis"}, nullptr, "unknown scene \"Atlantis\""},
+        BadRun{"malformed_query", {"--query", "Cube.turns"}, nullptr, "TagOrObjectName/Component.field"},
+        BadRun{"unknown_object", {"--query", "Nobody/DemoSpinner.turns"}, nullptr, "no object with tag or name"},
+        BadRun{"unknown_component", {"--query", "Cube/Rocket.turns"}, nullptr, "has no component Rocket"},
+        BadRun{"unknown_field", {"--query", "Cube/DemoSpinner.speed"}, nullptr, "has no field speed"},
+        BadRun{"unreadable_input", {"--input", "/nonexistent/script.txt"}, nullptr, "cannot read input file"},
+        BadRun{"bad_script_line", {}, "0 key Space down\n\n1 key Space sideways\n", "line 3: expected `key NAME down|up`"},
+        BadRun{"script_loads_unknown_scene", {}, "# go\n2 load Atlantis\n", "line 2: unknown scene \"Atlantis\""}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(HeadlessRunner, WithoutHeadlessSuggestsIt) {
+    const auto r = RunProcess(POCKET_BINARY, {"--scene", "Demo"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--headless"), std::string::npos);
+}
+
+}  // namespace
