@@ -1,12 +1,14 @@
 #include "platform/standard_systems.h"
 
 #include "platform/input/input_system.h"
+#include "platform/physics/physics_system.h"
 
 namespace Platform {
 
 void InstallStandardSystems(Engine& engine, const StandardSystemsOptions& options) {
     (void)options;
     engine.AddSystem<InputSystem>();
+    engine.AddSystem<PhysicsSystem>();
 }
 
 }  // namespace Platform

@@ -1,0 +1,592 @@
+#include "platform/physics/bullet_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace Platform {
+namespace {
+
+constexpr float kMinExtent = 1e-4f;
+constexpr int kPoolSize = 16384;  // manifolds and algorithms before Bullet falls back to the heap
+
+btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+btTransform ToBt(Vec3 position, Quat rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
+}
+
+// Bullet damping is the fraction of velocity lost per second; drag is a rate.
+float DampingFromDrag(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
+
+btDefaultCollisionConstructionInfo PoolInfo() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+    return info;
+}
+
+}  // namespace
+
+// Keeps pairs out of the broadphase that can neither report a trigger enter nor push a body.
+class BulletWorld::PairFilter final : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const BulletWorld& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (a->getUserPointer() == b->getUserPointer()) return false;
+        if (world_.IsTrigger(*a) || world_.IsTrigger(*b)) return true;
+        return !a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject();
+    }
+
+private:
+    const BulletWorld& world_;
+};
+
+BulletWorld::BulletWorld() {
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>(PoolInfo());
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get());
+    filter_ = std::make_unique<PairFilter>(*this);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->setGravity(ToBt(gravity_));
+}
+
+BulletWorld::~BulletWorld() {
+    for (auto& b : bodies_)
+        if (b && b->body) DestroyBody(*b);
+    for (auto& c : colliders_)
+        if (c && c->standAlone) world_->removeCollisionObject(c->standAlone.get());
+}
+
+bool BulletWorld::IsTrigger(const btCollisionObject& o) const {
+    return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+BulletWorld::ShapeParams BulletWorld::ReadParams(const Collider& c, Vec3 scale) {
+    ShapeParams p;
+    p.kind = c.kind();
+    p.trigger = c.isTrigger;
+    p.center = c.center;
+    p.scale = scale;
+    switch (c.kind()) {
+        case ColliderKind::Box: p.dims = static_cast<const BoxCollider&>(c).size; break;
+        case ColliderKind::Sphere: p.dims = Vec3(static_cast<const SphereCollider&>(c).radius, 0, 0); break;
+        case ColliderKind::Capsule: {
+            const auto& cap = static_cast<const CapsuleCollider&>(c);
+            p.dims = Vec3(cap.radius, cap.height, float(cap.direction));
+            break;
+        }
+    }
+    return p;
+}
+
+std::unique_ptr<btCollisionShape> BulletWorld::MakeShape(const ShapeParams& p) {
+    const Vec3 s = glm::abs(p.scale);
+    switch (p.kind) {
+        case ColliderKind::Box: {
+            const Vec3 half = glm::max(glm::abs(p.dims) * s * 0.5f, Vec3(kMinExtent));
+            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            box->setMargin(std::min(box->getMargin(), std::min({half.x, half.y, half.z})));
+            return box;
+        }
+        case ColliderKind::Sphere: {
+            const float r = std::max(std::fabs(p.dims.x) * std::max({s.x, s.y, s.z}), kMinExtent);
+            return std::make_unique<btSphereShape>(r);
+        }
+        case ColliderKind::Capsule: {
+            const int axis = std::clamp(int(p.dims.z), 0, 2);
+            const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+            const float r = std::max(std::fabs(p.dims.x) * across, kMinExtent);
+            const float cylinder = std::max(std::fabs(p.dims.y) * s[axis] - 2 * r, 0.0f);
+            if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+            if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            return std::make_unique<btCapsuleShape>(r, cylinder);
+        }
+    }
+    return nullptr;
+}
+
+void BulletWorld::Tag(btCollisionObject& o, GameObject* owner, std::int32_t slot, SlotKind kind, std::uint32_t id) {
+    o.setUserPointer(owner);
+    o.setUserIndex(slot);
+    o.setUserIndex2(kind);
+    o.setUserIndex3(int(id));
+}
+
+// --- Colliders ---
+
+void BulletWorld::Add(Collider& collider) {
+    if (collider.link_.linked()) return;
+    std::int32_t slot;
+    if (!freeColliders_.empty()) {
+        slot = freeColliders_.back();
+        freeColliders_.pop_back();
+    } else {
+        slot = std::int32_t(colliders_.size());
+        colliders_.push_back(std::make_unique<ColliderEntry>());
+    }
+    ColliderEntry& e = *colliders_[std::size_t(slot)];
+    e.collider = &collider;
+    e.object = &collider.gameObject();
+    e.id = nextId_++;
+    e.body = -1;
+    collider.link_.slot = slot;
+    ++liveColliders_;
+
+    Rigidbody* rb = collider.isTrigger ? nullptr : collider.attachedRigidbody();
+    if (rb && rb->link_.linked()) {
+        BuildBody(rb->link_.slot);
+        return;
+    }
+    AddStandAlone(slot);
+}
+
+void BulletWorld::Remove(Collider& collider) {
+    if (!collider.link_.linked()) return;
+    const std::int32_t slot = collider.link_.slot;
+    ColliderEntry& e = *colliders_[std::size_t(slot)];
+    const std::int32_t body = e.body;
+    if (e.standAlone) RemoveStandAlone(slot);
+    e.collider = nullptr;
+    e.object = nullptr;
+    e.shape.reset();
+    collider.link_.slot = -1;
+    freeColliders_.push_back(slot);
+    --liveColliders_;
+    if (body >= 0) {
+        BodyEntry& b = *bodies_[std::size_t(body)];
+        b.colliders.erase(std::find(b.colliders.begin(), b.colliders.end(), slot));
+        e.body = -1;
+        BuildBody(body);
+    }
+}
+
+void BulletWorld::AddStandAlone(std::int32_t slot) {
+    ColliderEntry& e = *colliders_[std::size_t(slot)];
+    e.body = -1;
+    e.position = e.object->position();
+    e.rotation = e.object->rotation();
+    e.params = ReadParams(*e.collider, e.object->lossyScale());
+    e.shape = MakeShape(e.params);
+    e.standAlone = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *e.standAlone;
+    o.setCollisionShape(e.shape.get());
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (e.params.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    Tag(o, e.object, slot, kColliderSlot, e.id);
+    o.setWorldTransform(ToBt(e.position + e.rotation * (e.params.center * e.params.scale), e.rotation));
+    world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    e.dense = std::int32_t(standAlone_.size());
+    standAlone_.push_back(slot);
+}
+
+void BulletWorld::RemoveStandAlone(std::int32_t slot) {
+    ColliderEntry& e = *colliders_[std::size_t(slot)];
+    world_->removeCollisionObject(e.standAlone.get());
+    e.standAlone.reset();
+    const std::int32_t last = standAlone_.back();
+    standAlone_[std::size_t(e.dense)] = last;
+    colliders_[std::size_t(last)]->dense = e.dense;
+    standAlone_.pop_back();
+    e.dense = -1;
+}
+
+void BulletWorld::PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation) {
+    e.position = position;
+    e.rotation = rotation;
+    e.standAlone->setWorldTransform(ToBt(position + rotation * (e.params.center * e.params.scale), rotation));
+}
+
+void BulletWorld::SyncColliders() {
+    for (std::size_t i = 0; i < standAlone_.size(); ++i) {
+        const std::int32_t slot = standAlone_[i];
+        ColliderEntry& e = *colliders_[std::size_t(slot)];
+        const GameObject& o = *e.object;
+        const ShapeParams params = ReadParams(*e.collider, o.lossyScale());
+        if (!(params == e.params)) {
+            if (params.trigger != e.params.trigger) {
+                rejoin_.push_back(slot);  // the pair filter and the contact response depend on it
+                continue;
+            }
+            e.params = params;
+            auto shape = MakeShape(params);
+            e.standAlone->setCollisionShape(shape.get());
+            e.shape = std::move(shape);
+            // Pairs hold algorithms made for the old shape.
+            world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+                e.standAlone->getBroadphaseHandle(), dispatcher_.get());
+            PlaceStandAlone(e, o.position(), o.rotation());
+            continue;
+        }
+        const Vec3 position = o.position();
+        const Quat rotation = o.rotation();
+        if (position != e.position || rotation != e.rotation) PlaceStandAlone(e, position, rotation);
+    }
+    for (std::int32_t slot : rejoin_) {
+        RemoveStandAlone(slot);
+        ColliderEntry& e = *colliders_[std::size_t(slot)];
+        Rigidbody* rb = e.collider->isTrigger ? nullptr : e.collider->attachedRigidbody();
+        if (rb && rb->link_.linked())
+            BuildBody(rb->link_.slot);
+        else
+            AddStandAlone(slot);
+    }
+    rejoin_.clear();
+}
+
+// --- Bodies ---
+
+void BulletWorld::Add(Rigidbody& rb) {
+    if (rb.link_.linked()) return;
+    std::int32_t slot;
+    if (!freeBodies_.empty()) {
+        slot = freeBodies_.back();
+        freeBodies_.pop_back();
+    } else {
+        slot = std::int32_t(bodies_.size());
+        bodies_.push_back(std::make_unique<BodyEntry>());
+    }
+    BodyEntry& b = *bodies_[std::size_t(slot)];
+    b.rb = &rb;
+    b.object = &rb.gameObject();
+    b.id = nextId_++;
+    b.colliders.clear();
+    b.dense = std::int32_t(bodyList_.size());
+    bodyList_.push_back(slot);
+    rb.link_.slot = slot;
+    BuildBody(slot);
+}
+
+void BulletWorld::Remove(Rigidbody& rb) {
+    if (!rb.link_.linked()) return;
+    const std::int32_t slot = rb.link_.slot;
+    BodyEntry& b = *bodies_[std::size_t(slot)];
+    DestroyBody(b);
+    std::vector<std::int32_t> freed;
+    freed.swap(b.colliders);
+    for (std::int32_t c : freed) AddStandAlone(c);
+    const std::int32_t last = bodyList_.back();
+    bodyList_[std::size_t(b.dense)] = last;
+    bodies_[std::size_t(last)]->dense = b.dense;
+    bodyList_.pop_back();
+    b.rb = nullptr;
+    b.object = nullptr;
+    rb.link_.slot = -1;
+    freeBodies_.push_back(slot);
+}
+
+void BulletWorld::DestroyBody(BodyEntry& b) {
+    if (b.body) world_->removeRigidBody(b.body.get());
+    b.body.reset();
+    b.compound.reset();
+}
+
+// (Re)builds a body's compound shape and Bullet body from its component and colliders, keeping
+// its motion. Used when it joins, when its colliders change and when its mass or kind changes.
+void BulletWorld::BuildBody(std::int32_t slot) {
+    BodyEntry& b = *bodies_[std::size_t(slot)];
+    Rigidbody& rb = *b.rb;
+    btVector3 linear(ToBt(rb.velocity)), angular(ToBt(rb.angularVelocity));
+    DestroyBody(b);
+
+    const Vec3 scale = b.object->lossyScale();
+    // Gather the object's colliders afresh: non-trigger ones join the compound, triggers (also
+    // those that just became triggers) stand alone.
+    for (std::int32_t cs : b.colliders) colliders_[std::size_t(cs)]->body = -1;
+    b.colliders.clear();
+    for (const auto& c : b.object->components()) {
+        auto* collider = dynamic_cast<Collider*>(c.get());
+        if (!collider || !collider->link_.linked()) continue;
+        const std::int32_t cs = collider->link_.slot;
+        ColliderEntry& e = *colliders_[std::size_t(cs)];
+        if (collider->isTrigger) {
+            if (!e.standAlone) AddStandAlone(cs);
+            continue;
+        }
+        if (e.standAlone) RemoveStandAlone(cs);
+        e.body = slot;
+        b.colliders.push_back(cs);
+    }
+    b.compound = std::make_unique<btCompoundShape>(false, int(b.colliders.size()));
+    for (std::int32_t cs : b.colliders) {
+        ColliderEntry& e = *colliders_[std::size_t(cs)];
+        e.params = ReadParams(*e.collider, scale);
+        e.shape = MakeShape(e.params);
+        b.compound->addChildShape(ToBt(e.params.center * scale, Quat(1, 0, 0, 0)), e.shape.get());
+    }
+
+    b.kinematic = rb.isKinematic;
+    b.mass = b.kinematic ? 0.0f : std::max(rb.mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (!b.kinematic) {
+        if (b.colliders.empty())
+            inertia.setValue(0.1f * b.mass, 0.1f * b.mass, 0.1f * b.mass);  // a ball of radius 0.5
+        else
+            b.compound->calculateLocalInertia(b.mass, inertia);
+    }
+    b.position = b.object->position();
+    b.rotation = b.object->rotation();
+    btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, b.compound.get(), inertia);
+    info.m_startWorldTransform = ToBt(b.position, b.rotation);
+    b.body = std::make_unique<btRigidBody>(info);
+    btRigidBody& body = *b.body;
+    Tag(body, b.object, slot, kBodySlot, b.id);
+    if (b.kinematic) {
+        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setActivationState(DISABLE_DEACTIVATION);
+    }
+    world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b.useGravity = rb.useGravity;
+    if (!b.useGravity) {
+        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(btVector3(0, 0, 0));
+    }
+    b.drag = rb.drag;
+    b.angularDrag = rb.angularDrag;
+    body.setDamping(DampingFromDrag(b.drag), DampingFromDrag(b.angularDrag));
+    if (!b.kinematic) {
+        body.setLinearVelocity(linear);
+        body.setAngularVelocity(angular);
+    }
+    b.velocity = rb.velocity;
+    b.angularVelocity = rb.angularVelocity;
+}
+
+void BulletWorld::SyncBodiesIn(float dt) {
+    for (std::int32_t slot : bodyList_) {
+        BodyEntry& b = *bodies_[std::size_t(slot)];
+        Rigidbody& rb = *b.rb;
+        bool rebuild = rb.isKinematic != b.kinematic || (!b.kinematic && std::max(rb.mass, 1e-4f) != b.mass);
+        if (!rebuild) {
+            const Vec3 scale = b.object->lossyScale();
+            for (std::int32_t cs : b.colliders) {
+                const ColliderEntry& e = *colliders_[std::size_t(cs)];
+                if (!(ReadParams(*e.collider, scale) == e.params)) {
+                    rebuild = true;
+                    break;
+                }
+            }
+        }
+        if (rebuild) BuildBody(slot);
+        btRigidBody& body = *b.body;
+
+        if (rb.useGravity != b.useGravity) {
+            b.useGravity = rb.useGravity;
+            if (b.useGravity) {
+                body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+                body.setGravity(ToBt(gravity_));
+            } else {
+                body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+                body.setGravity(btVector3(0, 0, 0));
+            }
+            body.activate(true);
+        }
+        if (rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
+            b.drag = rb.drag;
+            b.angularDrag = rb.angularDrag;
+            body.setDamping(DampingFromDrag(b.drag), DampingFromDrag(b.angularDrag));
+        }
+
+        const Vec3 position = b.object->position();
+        const Quat rotation = b.object->rotation();
+        if (position != b.position || rotation != b.rotation) {
+            b.position = position;
+            b.rotation = rotation;
+            const btTransform t = ToBt(position, rotation);
+            body.setWorldTransform(t);
+            // A kinematic body's velocity comes from the move; a dynamic one is teleported.
+            if (!b.kinematic) body.setInterpolationWorldTransform(t);
+            body.activate(true);
+            world_->updateSingleAabb(&body);
+        }
+
+        Rigidbody::Pending& p = rb.pending_;
+        if (b.kinematic) {
+            p = Rigidbody::Pending();
+            continue;
+        }
+        if (rb.velocity != b.velocity) {
+            body.setLinearVelocity(ToBt(rb.velocity));
+            body.activate(true);
+        }
+        if (rb.angularVelocity + p.angularAcceleration * dt != b.angularVelocity) {
+            body.setAngularVelocity(ToBt(rb.angularVelocity + p.angularAcceleration * dt));
+            body.activate(true);
+        }
+        if (p.force != Vec3(0) || p.torque != Vec3(0) || p.torqueImpulse != Vec3(0)) {
+            body.applyCentralForce(ToBt(p.force));
+            body.applyTorque(ToBt(p.torque));
+            body.applyTorqueImpulse(ToBt(p.torqueImpulse));
+            body.activate(true);
+        }
+        p = Rigidbody::Pending();
+    }
+}
+
+void BulletWorld::SyncBodiesOut() {
+    for (std::int32_t slot : bodyList_) {
+        BodyEntry& b = *bodies_[std::size_t(slot)];
+        if (b.kinematic) continue;
+        const btRigidBody& body = *b.body;
+        const btTransform& t = body.getWorldTransform();
+        b.object->SetPosition(FromBt(t.getOrigin()));
+        b.object->SetRotation(glm::normalize(FromBt(t.getRotation())));
+        // Read back what the object holds, so that only a move by hand counts as a teleport.
+        b.position = b.object->position();
+        b.rotation = b.object->rotation();
+        b.rb->velocity = b.velocity = FromBt(body.getLinearVelocity());
+        b.rb->angularVelocity = b.angularVelocity = FromBt(body.getAngularVelocity());
+    }
+}
+
+bool BulletWorld::IsSleeping(const Rigidbody& rb) const {
+    if (!rb.link_.linked()) return false;
+    const BodyEntry& b = *bodies_[std::size_t(rb.link_.slot)];
+    return b.body && b.body->getActivationState() == ISLAND_SLEEPING;
+}
+
+void BulletWorld::SetGravity(Vec3 gravity) {
+    gravity_ = gravity;
+    world_->setGravity(ToBt(gravity));  // bodies without gravity keep their zero
+    for (std::int32_t slot : bodyList_) bodies_[std::size_t(slot)]->body->activate(true);
+}
+
+// --- Stepping ---
+
+void BulletWorld::SyncTransforms() {
+    SyncColliders();
+    for (std::int32_t slot : bodyList_) {
+        BodyEntry& b = *bodies_[std::size_t(slot)];
+        const Vec3 position = b.object->position();
+        const Quat rotation = b.object->rotation();
+        if (position == b.position && rotation == b.rotation) continue;
+        b.position = position;
+        b.rotation = rotation;
+        b.body->setWorldTransform(ToBt(position, rotation));
+        if (!b.kinematic) b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
+        b.body->activate(true);
+    }
+    world_->updateAabbs();
+}
+
+void BulletWorld::Step(float dt) {
+    SyncColliders();
+    SyncBodiesIn(dt);
+    world_->stepSimulation(dt, 0);
+    SyncBodiesOut();
+    CollectTouches();
+}
+
+void BulletWorld::CollectTouches() {
+    touching_.clear();
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        if (!IsTrigger(*a) && !IsTrigger(*b)) continue;
+        bool touching = false;
+        for (int k = 0, n = m->getNumContacts(); k < n && !touching; ++k)
+            touching = m->getContactPoint(k).getDistance() < 0;
+        if (!touching) continue;
+        std::uint32_t ia = std::uint32_t(a->getUserIndex3()), ib = std::uint32_t(b->getUserIndex3());
+        auto* oa = static_cast<GameObject*>(a->getUserPointer());
+        auto* ob = static_cast<GameObject*>(b->getUserPointer());
+        if (ib < ia) {
+            std::swap(ia, ib);
+            std::swap(oa, ob);
+        }
+        touching_.push_back({PairKey(ia, ib), oa, ob});
+    }
+    std::sort(touching_.begin(), touching_.end());
+
+    enters_.clear();
+    currentKeys_.clear();
+    std::size_t p = 0;
+    for (std::size_t i = 0; i < touching_.size(); ++i) {
+        const Touch& t = touching_[i];
+        if (!currentKeys_.empty() && currentKeys_.back() == t.key) continue;
+        currentKeys_.push_back(t.key);
+        while (p < previous_.size() && previous_[p] < t.key) ++p;
+        if (p < previous_.size() && previous_[p] == t.key) continue;
+        enters_.push_back({ObjectRef(t.first), ObjectRef(t.second)});
+    }
+    previous_.swap(currentKeys_);
+}
+
+void BulletWorld::DeliverEnters() {
+    for (std::size_t i = 0; i < enters_.size(); ++i) {
+        GameObject* a = enters_[i].first.Get();
+        GameObject* b = enters_[i].second.Get();
+        if (!a || !b || a->destroyed() || b->destroyed() || !a->activeInHierarchy() || !b->activeInHierarchy())
+            continue;
+        const ObjectRef refA = enters_[i].first, refB = enters_[i].second;
+        a->NotifyTriggerEnter(*b);
+        // The first side may have done anything, but objects are only freed at the frame's end.
+        if ((a = refA.Get()) && (b = refB.Get())) b->NotifyTriggerEnter(*a);
+    }
+    enters_.clear();
+}
+
+// --- Queries ---
+
+namespace {
+// The closest hit, remembering which child of a compound shape it was.
+struct ClosestHit final : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+    int child = -1;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+};
+}  // namespace
+
+bool BulletWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
+    SyncTransforms();
+    if (!(maxDistance > 0)) return false;
+    if (!std::isfinite(maxDistance)) {
+        // Long enough to leave the world's bounds, short enough to keep the cast precise.
+        btVector3 lo, hi;
+        broadphase_->getBroadphaseAabb(lo, hi);
+        const Vec3 far = glm::max(glm::abs(FromBt(lo) - ray.origin), glm::abs(FromBt(hi) - ray.origin));
+        maxDistance = glm::length(far) + 1;
+    }
+    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + ray.direction * maxDistance);
+    ClosestHit result(from, to);
+    world_->rayTest(from, to, result);
+    if (!result.hasHit()) return false;
+    const btCollisionObject& o = *result.m_collisionObject;
+    Collider* collider = nullptr;
+    if (o.getUserIndex2() == kColliderSlot) {
+        collider = colliders_[std::size_t(o.getUserIndex())]->collider;
+    } else {
+        const BodyEntry& b = *bodies_[std::size_t(o.getUserIndex())];
+        if (result.child >= 0 && std::size_t(result.child) < b.colliders.size())
+            collider = colliders_[std::size_t(b.colliders[std::size_t(result.child)])]->collider;
+    }
+    hit.gameObject = static_cast<GameObject*>(o.getUserPointer());
+    hit.collider = collider;
+    hit.point = FromBt(result.m_hitPointWorld);
+    hit.normal = glm::normalize(FromBt(result.m_hitNormalWorld));
+    hit.distance = glm::dot(hit.point - ray.origin, ray.direction);
+    return true;
+}
+
+}  // namespace Platform

@@ -1,0 +1,155 @@
+// The physics world on Bullet; private to the physics module (PhysicsSystem is its face).
+//
+// Design. Bullet's dynamic AABB tree broadphase keeps the pairs of colliders whose bounds
+// overlap in its hashed pair cache, so a step costs about the number of moved colliders times
+// log n plus the number of close pairs, never all pairs. A filter keeps out pairs that can do
+// nothing: colliders of one object, and pairs with neither a trigger nor a dynamic body in them.
+//
+// Every collision object carries its game object (user pointer), its slot in our tables (user
+// index), whether that slot is a collider or a body (user index 2) and a registration id (user
+// index 3) that is never reused, so a collider that leaves and rejoins starts its contacts anew.
+//
+// A collider stands alone (a static collision object placed from its object's transform) unless
+// it is a non-trigger collider on an object with an enabled Rigidbody; then it is a child of
+// that body's compound shape. Trigger colliders always stand alone, with no contact response.
+//
+// Before a step, each stand-alone collider whose object moved (or whose shape fields or scale
+// changed) is placed again; bodies take their pending forces, hand-set velocities and moved
+// objects. After a step, dynamic bodies write their transform and velocities back. The
+// touching trigger pairs of the step (a manifold with a penetrating point) are keyed by their
+// two ids and kept sorted; the keys not among the previous step's are the step's enters.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+
+namespace Platform {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+class BulletWorld {
+public:
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+    // Advances the simulation by `dt` and finds the trigger pairs that began touching.
+    void Step(float dt);
+    // Delivers the enters found by the last Step.
+    void DeliverEnters();
+
+    void SyncTransforms();
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit);
+    Vec3 gravity() const { return gravity_; }
+    void SetGravity(Vec3 gravity);
+    bool IsSleeping(const Rigidbody& body) const;
+
+    int colliderCount() const { return liveColliders_; }
+    int bodyCount() const { return int(bodyList_.size()); }
+
+private:
+    enum SlotKind : int { kColliderSlot = 0, kBodySlot = 1 };
+
+    // What a collider's shape was built from: compared each step to notice changes.
+    struct ShapeParams {
+        ColliderKind kind = ColliderKind::Box;
+        bool trigger = false;
+        Vec3 center{0};
+        Vec3 dims{0};  // box size; sphere (radius); capsule (radius, height, direction)
+        Vec3 scale{1};
+        friend bool operator==(const ShapeParams&, const ShapeParams&) = default;
+    };
+    struct ColliderEntry {
+        Collider* collider = nullptr;
+        GameObject* object = nullptr;
+        std::uint32_t id = 0;
+        std::int32_t body = -1;    // slot of the body whose compound holds it
+        std::int32_t dense = -1;   // place in standAlone_ when it stands alone
+        ShapeParams params;
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btCollisionObject> standAlone;
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+    };
+    struct BodyEntry {
+        Rigidbody* rb = nullptr;
+        GameObject* object = nullptr;
+        std::uint32_t id = 0;
+        std::int32_t dense = -1;
+        std::vector<std::int32_t> colliders;  // slots, in compound child order
+        std::unique_ptr<btCompoundShape> compound;
+        std::unique_ptr<btRigidBody> body;
+        float mass = 0;
+        bool kinematic = false;
+        bool useGravity = true;
+        float drag = -1, angularDrag = -1;
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 velocity{0}, angularVelocity{0};  // as last written to the component
+    };
+    struct Touch {
+        std::uint64_t key;
+        GameObject* first;
+        GameObject* second;
+        bool operator<(const Touch& o) const { return key < o.key; }
+    };
+    struct Enter {
+        ObjectRef first, second;
+    };
+    class PairFilter;
+
+    static ShapeParams ReadParams(const Collider& c, Vec3 scale);
+    static std::unique_ptr<btCollisionShape> MakeShape(const ShapeParams& p);
+
+    void Tag(btCollisionObject& o, GameObject* owner, std::int32_t slot, SlotKind kind, std::uint32_t id);
+    void AddStandAlone(std::int32_t slot);
+    void RemoveStandAlone(std::int32_t slot);
+    void PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation);
+    void BuildBody(std::int32_t slot);
+    void DestroyBody(BodyEntry& b);
+    void SyncColliders();
+    void SyncBodiesIn(float dt);
+    void SyncBodiesOut();
+    void CollectTouches();
+    bool IsTrigger(const btCollisionObject& o) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<PairFilter> filter_;
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+    std::vector<std::int32_t> freeColliders_;
+    std::vector<std::int32_t> standAlone_;  // slots of stand-alone colliders, dense
+    std::vector<std::int32_t> rejoin_;      // stand-alone colliders whose trigger flag flipped
+    std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::vector<std::int32_t> freeBodies_;
+    std::vector<std::int32_t> bodyList_;  // slots of live bodies, dense
+    int liveColliders_ = 0;
+    std::uint32_t nextId_ = 1;
+    Vec3 gravity_{0, -9.81f, 0};
+
+    std::vector<Touch> touching_;
+    std::vector<std::uint64_t> previous_, currentKeys_;
+    std::vector<Enter> enters_;
+};
+
+}  // namespace Platform
