@@ -26,6 +26,18 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
 // Bullet damping is the fraction of velocity lost per second; drag is a rate.
 float DampingFromDrag(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
 
+// A free slot of `slots` (reusing freed ones first).
+template <class Entry>
+std::int32_t TakeSlot(std::vector<std::unique_ptr<Entry>>& slots, std::vector<std::int32_t>& freed) {
+    if (!freed.empty()) {
+        const std::int32_t slot = freed.back();
+        freed.pop_back();
+        return slot;
+    }
+    slots.push_back(std::make_unique<Entry>());
+    return std::int32_t(slots.size() - 1);
+}
+
 btDefaultCollisionConstructionInfo PoolInfo() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
@@ -132,14 +144,7 @@ void BulletWorld::Tag(btCollisionObject& o, GameObject* owner, std::int32_t slot
 
 void BulletWorld::Add(Collider& collider) {
     if (collider.link_.linked()) return;
-    std::int32_t slot;
-    if (!freeColliders_.empty()) {
-        slot = freeColliders_.back();
-        freeColliders_.pop_back();
-    } else {
-        slot = std::int32_t(colliders_.size());
-        colliders_.push_back(std::make_unique<ColliderEntry>());
-    }
+    const std::int32_t slot = TakeSlot(colliders_, freeColliders_);
     ColliderEntry& e = *colliders_[std::size_t(slot)];
     e.collider = &collider;
     e.object = &collider.gameObject();
@@ -254,14 +259,7 @@ void BulletWorld::SyncColliders() {
 
 void BulletWorld::Add(Rigidbody& rb) {
     if (rb.link_.linked()) return;
-    std::int32_t slot;
-    if (!freeBodies_.empty()) {
-        slot = freeBodies_.back();
-        freeBodies_.pop_back();
-    } else {
-        slot = std::int32_t(bodies_.size());
-        bodies_.push_back(std::make_unique<BodyEntry>());
-    }
+    const std::int32_t slot = TakeSlot(bodies_, freeBodies_);
     BodyEntry& b = *bodies_[std::size_t(slot)];
     b.rb = &rb;
     b.object = &rb.gameObject();
