@@ -5,6 +5,8 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_registry.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/settings_store.h"
 
 namespace Platform {
 namespace {
@@ -15,6 +17,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
     g_engine = this;
     time_.fixedDeltaTime = options_.fixedDeltaTime;
     Random::Seed(options_.seed);
+    settings_ = std::make_unique<SettingsStore>(SettingsFileIn(options_.dataDir));
     world_ = std::make_unique<World>();
 }
 
@@ -41,6 +44,7 @@ void Engine::Step(float unscaledDt) {
     t.realtimeSinceStartup = realClock_ ? realClock_() : t.unscaledTime;
     routines_.SetClock(t.time, t.realtimeSinceStartup, t.frameCount);
     world_->SetGameTime(t.time);
+    settings_->RetryPendingWrites();
 
     for (auto& s : systems_) s->BeginFrame();
 

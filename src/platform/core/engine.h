@@ -30,6 +30,8 @@
 
 namespace Platform {
 
+class SettingsStore;
+
 // A service driven by the frame loop. Override the phases it takes part in.
 class EngineSystem {
 public:
@@ -46,6 +48,7 @@ struct EngineOptions {
     float fixedDeltaTime = 0.02f;
     int maxPhysicsStepsPerFrame = 8;  // after a stall, the simulation drops time instead of spiralling
     SceneParams params;
+    std::string dataDir;  // the data folder (stored settings, screenshots); empty keeps settings in memory
 };
 
 class Engine {
@@ -63,6 +66,8 @@ public:
     TimeState& time() { return time_; }
     const SceneParams& params() const { return options_.params; }
     SceneParams& params() { return options_.params; }
+    SettingsStore& settings() { return *settings_; }
+    const std::string& dataDir() const { return options_.dataDir; }
 
     // Systems run in the order added; the engine owns them and keeps them alive past the world.
     template <class S, class... A>
@@ -101,6 +106,7 @@ private:
     EngineOptions options_;
     RoutineScheduler routines_;
     TimeState time_;
+    std::unique_ptr<SettingsStore> settings_;  // outlives the systems and the world
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<World> world_;  // destroyed first: its objects' OnDestroy may use the systems
     std::function<double()> realClock_;

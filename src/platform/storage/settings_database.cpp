@@ -1,0 +1,265 @@
+#include "platform/storage/settings_database.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyTimeoutMs = 250;
+enum TypeCode { kInt = 0, kFloat = 1, kString = 2 };
+
+SettingsDatabase::Result Classify(int rc) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return SettingsDatabase::Result::Corrupt;
+    return SettingsDatabase::Result::Transient;
+}
+
+// A prepared statement, finalized with its owner.
+class Statement {
+public:
+    Statement() = default;
+    ~Statement() { Finalize(); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int Prepare(sqlite3* db, const char* sql) {
+        Finalize();
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    }
+    void Finalize() {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+    // Runs a statement that returns no rows; SQLITE_OK on success.
+    int Run() {
+        const int rc = sqlite3_step(stmt_);
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string CorruptSuffix() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, ".corrupt-%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+}  // namespace
+
+struct SettingsDatabase::Connection {
+    sqlite3* db = nullptr;
+    Statement upsert, remove, clear, selectAll, begin, commit, rollback;
+    ~Connection() {
+        // Statements must be finalized before the connection closes.
+        for (Statement* s : {&upsert, &remove, &clear, &selectAll, &begin, &commit, &rollback})
+            s->Finalize();
+        sqlite3_close(db);
+    }
+};
+
+SettingsDatabase::SettingsDatabase(std::string path) : path_(std::move(path)) {}
+
+SettingsDatabase::~SettingsDatabase() = default;
+
+bool SettingsDatabase::isOpen() const { return connection_ != nullptr; }
+
+void SettingsDatabase::Close() {
+    connection_.reset();
+    suspect_.reset();
+}
+
+// A connection to a file found unsound stays open until the file is moved aside (see StartFresh).
+SettingsDatabase::Result SettingsDatabase::Suspect(std::unique_ptr<Connection> c, Result result) {
+    if (result == Result::Corrupt && c) suspect_ = std::move(c);
+    return result;
+}
+
+SettingsDatabase::Result SettingsDatabase::Open() {
+    if (connection_) return Result::Ok;
+    std::error_code ec;
+    if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec)
+        return StartFresh("it is empty");
+    const Result result = OpenFile();
+    if (result != Result::Corrupt) return result;
+    return StartFresh(lastError_);
+}
+
+SettingsDatabase::Result SettingsDatabase::StartFresh(std::string_view reason) {
+    // Move first: closing the last connection deletes the -wal and -shm files by name.
+    const bool moved = MoveAside(reason);
+    Close();
+    if (!moved) return Result::Transient;
+    const Result result = OpenFile();
+    // A fresh file that still fails is the disk's fault, not the file's: keep trying later.
+    return result == Result::Corrupt ? Result::Transient : result;
+}
+
+SettingsDatabase::Result SettingsDatabase::OpenFile() {
+    std::error_code ec;
+    const fs::path parent = fs::path(path_).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (ec) {
+        lastError_ = "cannot create " + parent.string() + ": " + ec.message();
+        return Result::Transient;
+    }
+
+    auto c = std::make_unique<Connection>();
+    int rc = sqlite3_open_v2(path_.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        lastError_ = c->db ? sqlite3_errmsg(c->db) : sqlite3_errstr(code);
+        return Suspect(std::move(c), Classify(code));
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_busy_timeout(c->db, kBusyTimeoutMs);
+
+    Statement check;
+    if ((rc = check.Prepare(c->db, "PRAGMA quick_check")) != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return fail(rc);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string_view(verdict) != "ok") {
+        lastError_ = verdict ? verdict : "quick_check failed";
+        check.Finalize();
+        return Suspect(std::move(c), Result::Corrupt);
+    }
+    check.Finalize();
+
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
+                            "type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID"}) {
+        Statement s;
+        if ((rc = s.Prepare(c->db, sql)) != SQLITE_OK || (rc = s.Run()) != SQLITE_OK) return fail(rc);
+    }
+
+    const std::pair<Statement*, const char*> statements[] = {
+        {&c->upsert, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)"},
+        {&c->remove, "DELETE FROM settings WHERE key = ?1"},
+        {&c->clear, "DELETE FROM settings"},
+        {&c->selectAll, "SELECT key, type, value FROM settings"},
+        {&c->begin, "BEGIN IMMEDIATE"},
+        {&c->commit, "COMMIT"},
+        {&c->rollback, "ROLLBACK"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if ((rc = statement->Prepare(c->db, sql)) != SQLITE_OK) {
+            // A plain SQL error here means a settings table of another shape: not our store.
+            const Result r = fail(rc);
+            return (rc & 0xff) == SQLITE_ERROR ? Suspect(std::move(c), Result::Corrupt) : r;
+        }
+    }
+    connection_ = std::move(c);
+    return Result::Ok;
+}
+
+bool SettingsDatabase::MoveAside(std::string_view reason) {
+    const std::string suffix = CorruptSuffix();
+    std::string chosen = suffix;
+    std::error_code ec;
+    // Two recoveries within a second must not overwrite the first one's evidence.
+    for (int n = 2; fs::exists(path_ + chosen, ec); ++n) chosen = suffix + "-" + std::to_string(n);
+    bool moved = true;
+    for (const char* extra : {"", "-wal", "-shm"}) {
+        const std::string from = path_ + extra;
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, from + chosen, ec);
+        if (ec) moved = false;
+    }
+    if (!moved) {
+        if (warnedStuck_) return false;
+        warnedStuck_ = true;
+        Log::Warning("Settings file " + path_ + " is not a sound store (" + std::string(reason) +
+                     ") and cannot be moved aside; settings are kept in memory for now");
+        return false;
+    }
+    Log::Warning("Settings file " + path_ + " is not a sound store (" + std::string(reason) +
+                 "); moved aside as " + path_ + chosen + " and starting a fresh store");
+    return true;
+}
+
+SettingsDatabase::Result SettingsDatabase::ReadAll(std::map<std::string, SettingValue, std::less<>>& out) {
+    if (!connection_) return Result::Transient;
+    sqlite3_stmt* s = connection_->selectAll.get();
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const auto* keyText = static_cast<const char*>(sqlite3_column_blob(s, 0));
+        std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(s, 0)));
+        const int type = sqlite3_column_int(s, 1);
+        const int storage = sqlite3_column_type(s, 2);
+        if (type == kInt && storage == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (v >= INT_MIN && v <= INT_MAX) {
+                out[std::move(key)] = int(v);
+                continue;
+            }
+        } else if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+            out[std::move(key)] = float(sqlite3_column_double(s, 2));
+            continue;
+        } else if (type == kString && storage == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+            out[std::move(key)] = std::string(text ? text : "", size_t(sqlite3_column_bytes(s, 2)));
+            continue;
+        }
+        Log::Warning("Stored setting \"" + key + "\" has an unreadable value; ignored");
+    }
+    sqlite3_reset(s);
+    if (rc == SQLITE_DONE) return Result::Ok;
+    lastError_ = sqlite3_errmsg(connection_->db);
+    return Classify(rc);
+}
+
+SettingsDatabase::Result SettingsDatabase::Write(bool clearAll, std::span<const Change> changes) {
+    if (!connection_) return Result::Transient;
+    Connection& c = *connection_;
+    // A single row is atomic on its own; anything more goes in one transaction.
+    const bool grouped = clearAll || changes.size() > 1;
+    int rc = SQLITE_OK;
+    if (grouped) rc = c.begin.Run();
+    if (rc == SQLITE_OK && clearAll) rc = c.clear.Run();
+    for (const Change& change : changes) {
+        if (rc != SQLITE_OK) break;
+        sqlite3_stmt* s = change.value ? c.upsert.get() : c.remove.get();
+        // An empty view may have no data pointer, which SQLite would bind as NULL.
+        sqlite3_bind_text(s, 1, change.key.data() ? change.key.data() : "", int(change.key.size()),
+                          SQLITE_STATIC);
+        if (change.value) {
+            if (const int* i = std::get_if<int>(change.value)) {
+                sqlite3_bind_int(s, 2, kInt);
+                sqlite3_bind_int(s, 3, *i);
+            } else if (const float* f = std::get_if<float>(change.value)) {
+                sqlite3_bind_int(s, 2, kFloat);
+                sqlite3_bind_double(s, 3, double(*f));
+            } else {
+                const std::string& text = std::get<std::string>(*change.value);
+                sqlite3_bind_int(s, 2, kString);
+                sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_STATIC);
+            }
+            rc = c.upsert.Run();
+        } else {
+            rc = c.remove.Run();
+        }
+    }
+    if (rc == SQLITE_OK && grouped) rc = c.commit.Run();
+    if (rc == SQLITE_OK) return Result::Ok;
+    lastError_ = sqlite3_errmsg(c.db);
+    if (grouped && !sqlite3_get_autocommit(c.db)) c.rollback.Run();
+    return Classify(rc);
+}
+
+}  // namespace Platform

@@ -1,0 +1,269 @@
+#include "platform/storage/settings_store.h"
+
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kRetryInterval = std::chrono::seconds(1);
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
+    if (path_.empty()) {
+        loaded_ = true;
+        return;
+    }
+    database_ = std::make_unique<SettingsDatabase>(path_);
+    EnsureLoaded();
+}
+
+SettingsStore::~SettingsStore() {
+    if (!database_ || !hasPendingWrites()) return;
+    if (!Flush(true))
+        Log::Warning("Settings could not be saved to " + path_ + " (" + database_->lastError() +
+                     "); the last changes are lost");
+}
+
+template <class T>
+T SettingsStore::Get(std::string_view key, T defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get(key, defaultValue);
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = values_.find(key);
+    if (it != values_.end())
+        if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
+    return std::string(defaultValue);
+}
+
+bool SettingsStore::SetInt(std::string_view key, int value) { return Assign(key, value); }
+bool SettingsStore::SetFloat(std::string_view key, float value) { return Assign(key, value); }
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+    return Assign(key, std::string(value));
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+bool SettingsStore::Assign(std::string_view key, SettingValue value) {
+    auto it = values_.find(key);
+    // Rewriting the value the file already holds would only cost a sync.
+    if (it != values_.end() && it->second == value && !IsPending(key)) return true;
+    if (transactionDepth_ > 0) RecordUndo(key, it);
+    if (it == values_.end())
+        values_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+    return Save(key);
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    // An absent key may still be in a file not read yet; then the deletion must reach it.
+    if (it == values_.end() && loaded_) return true;
+    if (transactionDepth_ > 0) RecordUndo(key, it);
+    if (it != values_.end()) values_.erase(it);
+    return Save(key);
+}
+
+bool SettingsStore::DeleteAll() {
+    if (transactionDepth_ > 0) {
+        for (auto it = values_.begin(); it != values_.end(); ++it) RecordUndo(it->first, it);
+        undo_.push_back({.key = {}, .previous = {}, .wasPending = false, .clearAll = true});
+        values_.clear();
+        return true;
+    }
+    values_.clear();
+    if (!database_) return true;
+    pending_.clear();
+    pendingClearAll_ = true;
+    return Flush(false);
+}
+
+std::vector<SettingEntry> SettingsStore::Entries() const {
+    std::vector<SettingEntry> entries;
+    entries.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        entries.push_back({key, SettingTypeName(value), SettingValueText(value)});
+    return entries;
+}
+
+void SettingsStore::RetryPendingWrites() {
+    if (hasPendingWrites() || !loaded_) Flush(false);
+}
+
+bool SettingsStore::IsPending(std::string_view key) const {
+    return pendingClearAll_ || pending_.find(key) != pending_.end();
+}
+
+void SettingsStore::MarkPending(std::string_view key) {
+    if (pending_.find(key) == pending_.end()) pending_.emplace(key);
+}
+
+void SettingsStore::RecordUndo(std::string_view key, Map::iterator current) {
+    std::optional<SettingValue> previous;
+    if (current != values_.end()) previous = current->second;
+    undo_.push_back({std::string(key), std::move(previous), pending_.find(key) != pending_.end(), false});
+}
+
+// Writes the key's current state (its value, or its absence) to the file.
+bool SettingsStore::Save(std::string_view key) {
+    if (!database_) return true;
+    if (transactionDepth_ > 0) {
+        MarkPending(key);
+        return true;
+    }
+    if (hasPendingWrites() || !loaded_) {
+        MarkPending(key);
+        return Flush(false);
+    }
+    const auto it = values_.find(key);
+    const SettingsDatabase::Change change{key, it == values_.end() ? nullptr : &it->second};
+    const SettingsDatabase::Result result = database_->Write(false, {&change, 1});
+    if (result == SettingsDatabase::Result::Ok) return true;
+    MarkPending(key);
+    if (result == SettingsDatabase::Result::Corrupt && Replace()) return Flush(true);
+    Failed();
+    return false;
+}
+
+// Writes every pending change in one transaction. Unless `force`, waits out the retry interval
+// after a refusal.
+bool SettingsStore::Flush(bool force) {
+    if (!database_) return true;
+    if (transactionDepth_ > 0) return false;
+    if (!force && Clock::now() < nextAttempt_) return false;
+    if (!EnsureLoaded()) return false;
+    if (!hasPendingWrites()) return true;
+    batch_.clear();
+    for (const std::string& key : pending_) {
+        const auto it = values_.find(key);
+        batch_.push_back({key, it == values_.end() ? nullptr : &it->second});
+    }
+    SettingsDatabase::Result result = database_->Write(pendingClearAll_, batch_);
+    if (result == SettingsDatabase::Result::Corrupt && Replace()) {
+        batch_.clear();
+        for (const auto& [key, value] : values_) batch_.push_back({key, &value});
+        result = database_->Write(false, batch_);
+    }
+    if (result != SettingsDatabase::Result::Ok) {
+        Failed();
+        return false;
+    }
+    pending_.clear();
+    pendingClearAll_ = false;
+    Succeeded();
+    return true;
+}
+
+// Opens the file and reads it into the map, under any writes made while it could not be reached.
+bool SettingsStore::EnsureLoaded() {
+    if (loaded_ && database_->isOpen()) return true;
+    const bool reopening = loaded_;
+    SettingsDatabase::Result result = database_->Open();
+    Map stored;
+    if (result == SettingsDatabase::Result::Ok && !loaded_) result = database_->ReadAll(stored);
+    if (result == SettingsDatabase::Result::Corrupt) {
+        stored.clear();
+        result = database_->StartFresh(database_->lastError());
+    }
+    if (result != SettingsDatabase::Result::Ok) {
+        Failed();
+        return false;
+    }
+    // A file closed after a failure may come back as a fresh one: write it all again.
+    if (reopening)
+        for (const auto& [key, value] : values_) MarkPending(key);
+    if (!loaded_ && !pendingClearAll_)
+        for (auto& [key, value] : stored)
+            if (!IsPending(key)) values_.try_emplace(key, std::move(value));
+    loaded_ = true;
+    return true;
+}
+
+// The file went bad under us. The map holds every value, so a fresh file loses nothing once
+// they are all written again.
+bool SettingsStore::Replace() {
+    if (database_->StartFresh(database_->lastError()) != SettingsDatabase::Result::Ok) return false;
+    for (const auto& [key, value] : values_) MarkPending(key);
+    return true;
+}
+
+void SettingsStore::Failed() {
+    nextAttempt_ = Clock::now() + kRetryInterval;
+    if (failing_) return;
+    failing_ = true;
+    Log::Warning("Settings cannot be saved to " + path_ + " (" + database_->lastError() +
+                 "); keeping them in memory and retrying");
+}
+
+void SettingsStore::Succeeded() {
+    nextAttempt_ = {};
+    if (!failing_) return;
+    failing_ = false;
+    Log::Info("Settings are saved to " + path_ + " again");
+}
+
+std::size_t SettingsStore::BeginTransaction() {
+    ++transactionDepth_;
+    return undo_.size();
+}
+
+bool SettingsStore::CommitTransaction() {
+    if (--transactionDepth_ > 0) return true;
+    for (const Undo& u : undo_)
+        if (u.clearAll) {
+            pending_.clear();
+            pendingClearAll_ = true;
+        }
+    undo_.clear();
+    // A DeleteAll inside the scope dropped keys from pending_; the keys written after it are
+    // still in the map and must be rewritten after the clear.
+    if (pendingClearAll_)
+        for (const auto& [key, value] : values_) MarkPending(key);
+    return Flush(false);
+}
+
+void SettingsStore::RollbackTransaction(std::size_t undoStart) {
+    while (undo_.size() > undoStart) {
+        Undo& u = undo_.back();
+        if (!u.clearAll) {
+            if (u.previous)
+                values_.insert_or_assign(u.key, std::move(*u.previous));
+            else
+                values_.erase(u.key);
+            if (!u.wasPending) pending_.erase(u.key);
+        }
+        undo_.pop_back();
+    }
+    --transactionDepth_;
+}
+
+SettingsTransaction::SettingsTransaction(SettingsStore& store)
+    : store_(&store), undoStart_(store.BeginTransaction()) {}
+
+SettingsTransaction::~SettingsTransaction() { Rollback(); }
+
+bool SettingsTransaction::Commit() {
+    if (!open_) return false;
+    open_ = false;
+    return store_->CommitTransaction();
+}
+
+void SettingsTransaction::Rollback() {
+    if (!open_) return;
+    open_ = false;
+    store_->RollbackTransaction(undoStart_);
+}
+
+}  // namespace Platform

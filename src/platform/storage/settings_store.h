@@ -1,0 +1,136 @@
+// Stored settings: a persistent key-value store of ints, floats and strings.
+//
+// Design: every value lives in a sorted in-memory map, which answers all reads; the SQLite file
+// (SettingsDatabase) mirrors it. Each write updates the map and is committed to the file at once,
+// so a write that returned true survives the process being killed right after. When the file is
+// busy, full, read-only or cannot be opened, the write stays in the map and its key is marked
+// pending; pending keys are written together on the next write or retry (at most about once a
+// second, so a locked file does not stall every frame) and at close. The store is never reset
+// for such errors, and a missing file never stops the app: it runs from memory until the file
+// can be reached, then merges what the file held under what was written meanwhile.
+//
+// Writes inside a SettingsTransaction are held until its Commit and written in one SQLite
+// transaction; an undo log restores the map if the scope ends without Commit.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/setting_value.h"
+#include "platform/storage/settings_database.h"
+
+namespace Platform {
+
+// One stored setting as text, for listings: key, "int"/"float"/"string", value.
+struct SettingEntry {
+    std::string key;
+    std::string type;
+    std::string value;
+};
+
+class SettingsStore {
+public:
+    // Opens (or creates) the store file at `path`; an empty path keeps the settings in memory.
+    explicit SettingsStore(std::string path = {});
+    // Makes a last attempt to save writes that are still pending.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The value under `key`, or `defaultValue` when the key is absent or holds another type.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // Writes `value` under `key`, replacing any value of any type. Returns false when the file
+    // refused the write: the value is kept in memory and saved later.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+
+    // Whether `key` holds a value of any type.
+    bool HasKey(std::string_view key) const;
+    // Removes `key`; false when the file refused it (kept pending, as for writes).
+    bool DeleteKey(std::string_view key);
+    // Removes every key; false when the file refused it (kept pending).
+    bool DeleteAll();
+
+    // Every setting, sorted by key (byte order), for listings such as the runner's dump.
+    std::vector<SettingEntry> Entries() const;
+
+    // Tries again to save writes the file refused earlier; cheap when there are none. The engine
+    // calls it once a frame.
+    void RetryPendingWrites();
+    // Whether some writes are waiting for the file.
+    bool hasPendingWrites() const { return !pending_.empty() || pendingClearAll_; }
+    // The store file; empty for a store kept in memory.
+    const std::string& path() const { return path_; }
+
+private:
+    friend class SettingsTransaction;
+    using Map = std::map<std::string, SettingValue, std::less<>>;
+    struct Undo {
+        std::string key;
+        std::optional<SettingValue> previous;
+        bool wasPending = false;
+        bool clearAll = false;  // marks a DeleteAll inside the transaction
+    };
+
+    template <class T>
+    T Get(std::string_view key, T defaultValue) const;
+    bool Assign(std::string_view key, SettingValue value);
+    bool Save(std::string_view key);
+    bool Flush(bool force);
+    bool EnsureLoaded();
+    void MarkPending(std::string_view key);
+    bool IsPending(std::string_view key) const;
+    void RecordUndo(std::string_view key, Map::iterator current);
+    bool Replace();
+    void Failed();
+    void Succeeded();
+
+    std::size_t BeginTransaction();
+    bool CommitTransaction();
+    void RollbackTransaction(std::size_t undoStart);
+
+    std::string path_;
+    std::unique_ptr<SettingsDatabase> database_;  // null for a store kept in memory
+    Map values_;
+    std::set<std::string, std::less<>> pending_;
+    bool pendingClearAll_ = false;
+    bool loaded_ = false;  // the file's rows have been read into values_
+    bool failing_ = false; // a warning about refused writes is out
+    std::chrono::steady_clock::time_point nextAttempt_{};
+    std::vector<SettingsDatabase::Change> batch_;
+    std::vector<Undo> undo_;
+    int transactionDepth_ = 0;
+};
+
+// A scope for writes that belong together (spend money and unlock a unit): they reach the file
+// together at Commit, or not at all. Ending the scope without Commit undoes them. A scope opened
+// inside another joins it: only the outermost Commit writes.
+class SettingsTransaction {
+public:
+    explicit SettingsTransaction(SettingsStore& store);
+    ~SettingsTransaction();
+    SettingsTransaction(const SettingsTransaction&) = delete;
+    SettingsTransaction& operator=(const SettingsTransaction&) = delete;
+
+    // Saves the scope's writes; false when the file refused them (kept in memory, saved later).
+    bool Commit();
+    // Undoes the scope's writes.
+    void Rollback();
+
+private:
+    SettingsStore* store_;
+    std::size_t undoStart_;
+    bool open_ = true;
+};
+
+}  // namespace Platform
