@@ -82,7 +82,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool activeAndEnabled_ = false;
-    bool startQueued_ = false;
+    std::int32_t startIndex_ = -1;  // place in the world's start queue, -1 when not queued
+    std::int32_t awakeIndex_ = -1;  // place in the world's held-back Awake queue
     std::int32_t hookIndex_[3] = {-1, -1, -1};  // places in the world's update lists
     std::int32_t typeIndex_ = -1;               // place in the world's per-class list
     int routineCount_ = 0;

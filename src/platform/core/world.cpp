@@ -104,12 +104,15 @@ void World::Unregister(Component& c) {
         list.pop_back();
         c.typeIndex_ = -1;
     }
-    if (c.startQueued_) {
-        auto it = std::find(startQueue_.begin(), startQueue_.end(), &c);
-        if (it != startQueue_.end()) *it = nullptr;
-        c.startQueued_ = false;
+    // The queues are cleared by place, not by search: freeing many objects stays linear.
+    if (c.startIndex_ >= 0) {
+        startQueue_[std::size_t(c.startIndex_)] = nullptr;
+        c.startIndex_ = -1;
     }
-    if (buildDepth_ > 0) std::replace(awakeQueue_.begin(), awakeQueue_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.awakeIndex_ >= 0) {
+        awakeQueue_[std::size_t(c.awakeIndex_)] = nullptr;
+        c.awakeIndex_ = -1;
+    }
 }
 
 void World::Awaken(Component& c) {
@@ -123,8 +126,10 @@ void World::SetComponentState(Component& c, bool on) {
         if (!c.awoken_) {
             if (buildDepth_ > 0) {
                 // Held back until the scene builder has set the fields; EndBuild enables it.
-                if (std::find(awakeQueue_.begin(), awakeQueue_.end(), &c) == awakeQueue_.end())
+                if (c.awakeIndex_ < 0) {
+                    c.awakeIndex_ = std::int32_t(awakeQueue_.size());
                     awakeQueue_.push_back(&c);
+                }
                 return;
             }
             Awaken(c);
@@ -133,8 +138,8 @@ void World::SetComponentState(Component& c, bool on) {
         }
         c.activeAndEnabled_ = true;
         c.OnEnable();
-        if (!c.started_ && !c.startQueued_) {
-            c.startQueued_ = true;
+        if (!c.started_ && c.startIndex_ < 0) {
+            c.startIndex_ = std::int32_t(startQueue_.size());
             startQueue_.push_back(&c);
         }
     } else {
@@ -162,6 +167,8 @@ void World::EndBuild() {
     if (--buildDepth_ > 0) return;
     std::vector<Component*> queue;
     queue.swap(awakeQueue_);
+    for (Component* c : queue)
+        if (c) c->awakeIndex_ = -1;
     for (Component* c : queue) {
         if (!c || c->awoken_) continue;
         Awaken(*c);
@@ -347,6 +354,7 @@ void World::UnloadSceneObjects() {
         if (GameObject* o = r.Get()) FreeObject(*o);
     delayed_.clear();
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) startQueue_[i]->startIndex_ = std::int32_t(i);
 }
 
 void World::Clear() {
@@ -424,9 +432,10 @@ void World::Roots(std::vector<GameObject*>& out) const {
 void World::RunStarts() {
     if (startQueue_.empty()) return;
     startScratch_.swap(startQueue_);
+    for (Component* c : startScratch_)
+        if (c) c->startIndex_ = -1;
     for (Component* c : startScratch_) {
         if (!c) continue;
-        c->startQueued_ = false;
         if (c->started_ || !c->activeAndEnabled_) continue;  // queued again when it is enabled
         c->started_ = true;
         c->Start();

@@ -181,4 +181,21 @@ TEST_F(ObjectTest, UpdateRunsEveryFrameAtTimeScaleZero) {
     EXPECT_GT(Time::unscaledTime(), 0.0);
 }
 
+// Objects freed while their Start is still pending must drop out of the start queue, also after
+// a scene unload has compacted it, and the others must still start.
+TEST_F(ObjectTest, ObjectsFreedBeforeTheirFirstFrameNeverStartAndTheOthersDo) {
+    Make("gone");
+    GameObject& keptA = Make("keptA").gameObject();
+    GameObject& keptB = Make("keptB").gameObject();
+    world().DontDestroyOnLoad(keptA);
+    world().DontDestroyOnLoad(keptB);
+    world().UnloadSceneObjects();  // frees "gone" while its start is pending
+    Make("spare");
+    world().Destroy(keptB);
+    world().FlushDestroyed();
+    g_events.clear();
+    Frames(1);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"keptA:Start", "spare:Start"}));
+}
+
 }  // namespace
