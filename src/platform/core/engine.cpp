@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_registry.h"
+#include "platform/localization/localization_service.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings_store.h"
 
@@ -18,6 +19,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
     time_.fixedDeltaTime = options_.fixedDeltaTime;
     Random::Seed(options_.seed);
     settings_ = std::make_unique<SettingsStore>(SettingsFileIn(options_.dataDir));
+    localization_ = std::make_unique<LocalizationService>(*settings_, PhraseBook::Shipped());
     world_ = std::make_unique<World>();
 }
 

@@ -30,6 +30,7 @@
 
 namespace Platform {
 
+class LocalizationService;
 class SettingsStore;
 
 // A service driven by the frame loop. Override the phases it takes part in.
@@ -67,6 +68,7 @@ public:
     const SceneParams& params() const { return options_.params; }
     SceneParams& params() { return options_.params; }
     SettingsStore& settings() { return *settings_; }
+    LocalizationService& localization() { return *localization_; }
     const std::string& dataDir() const { return options_.dataDir; }
 
     // Systems run in the order added; the engine owns them and keeps them alive past the world.
@@ -107,6 +109,7 @@ private:
     RoutineScheduler routines_;
     TimeState time_;
     std::unique_ptr<SettingsStore> settings_;  // outlives the systems and the world
+    std::unique_ptr<LocalizationService> localization_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<World> world_;  // destroyed first: its objects' OnDestroy may use the systems
     std::function<double()> realClock_;

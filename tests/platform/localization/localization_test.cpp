@@ -1,0 +1,121 @@
+#include "platform/localization/localization.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "helpers/temp_folder.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/storage/settings.h"
+
+namespace Platform {
+namespace {
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    LocalizationTest() {
+        Log::SetEcho(false);
+        Log::Clear();
+        options.dataDir = folder.path();
+    }
+    ~LocalizationTest() override { Log::SetEcho(true); }
+
+    TestSupport::TempFolder folder;
+    EngineOptions options;
+};
+
+TEST_F(LocalizationTest, EveryPhraseTheGamesUseHasBothTexts) {
+    const struct {
+        const char* phrase;
+        const char* english;
+        const char* chinese;
+    } cases[] = {
+        {"ROUND", "ROUND", "回合"},   {"FAST", "FAST", "快速"},       {"HORDE", "HORDE", "群袭"},
+        {"FINAL", "FINAL", "决战"},   {"GET", "GET", "获得"},         {"STARS", "STARS", "星"},
+        {"GO!", "GO!", "出发!"},      {"SCORE", "SCORE", "得分"},     {"HIGH SCORE", "HIGH SCORE", "最高分"},
+        {"LEVEL ", "LEVEL ", "关卡 "},
+    };
+    const PhraseBook& book = PhraseBook::Shipped();
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phrase);
+        ASSERT_NE(book.Find(Language::English, c.phrase), nullptr);
+        ASSERT_NE(book.Find(Language::Chinese, c.phrase), nullptr);
+        EXPECT_EQ(*book.Find(Language::English, c.phrase), c.english);
+        EXPECT_EQ(*book.Find(Language::Chinese, c.phrase), c.chinese);
+    }
+}
+
+TEST_F(LocalizationTest, StartsInEnglishAndKeepsTheChosenLanguageInStoredSettings) {
+    {
+        Engine engine(options);
+        EXPECT_EQ(Localization::CurrentLanguage(), "English");
+        EXPECT_EQ(Localization::GetText("SCORE"), "SCORE");
+        EXPECT_TRUE(Localization::SetCurrentLanguage("Chinese"));
+        EXPECT_EQ(Localization::GetText("SCORE"), "得分");
+        EXPECT_EQ(Localization::GetText("NoSuchStage"), "NoSuchStage");
+    }
+    Engine engine(options);
+    EXPECT_EQ(Localization::CurrentLanguage(), "Chinese");
+    EXPECT_EQ(Settings::GetString("Language"), "Chinese");
+    EXPECT_EQ(Localization::GetText("LEVEL "), "关卡 ");
+}
+
+TEST_F(LocalizationTest, AnUnknownLanguageIsRejectedAndAnUnknownStoredOneFallsBackToEnglish) {
+    {
+        Engine engine(options);
+        Localization::SetCurrentLanguage("Chinese");
+        EXPECT_FALSE(Localization::SetCurrentLanguage("chinese"));
+        EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Unknown language \"chinese\""));
+        EXPECT_EQ(Localization::CurrentLanguage(), "Chinese");
+        Settings::SetString("Language", "Klingon");
+    }
+    Log::Clear();
+    Engine engine(options);
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "\"Klingon\""));
+    EXPECT_EQ(Localization::CurrentLanguage(), "English");
+}
+
+TEST_F(LocalizationTest, ABrokenPhraseFileIsReportedOnceAndPhraseNamesAreShown) {
+    const struct {
+        const char* name;
+        const char* content;  // null: no file at all
+        const char* message;
+    } cases[] = {
+        {"missing", nullptr, "cannot be read"},
+        {"not json", "{ \"phrases\": { \"SCORE\": ", "is not valid JSON"},
+        {"wrong shape", "[1, 2, 3]", "has no \"phrases\" object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(std::string(c.name) + ".json");
+        if (c.content) std::ofstream(path) << c.content;
+        Log::Clear();
+        const PhraseBook book = PhraseBook::Load(path);
+        ASSERT_EQ(Log::Count(LogLevel::Error), 1);
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, path));
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, c.message));
+        SettingsStore settings;
+        LocalizationService service(settings, book);
+        EXPECT_EQ(service.GetText("HIGH SCORE"), "HIGH SCORE");
+    }
+}
+
+TEST_F(LocalizationTest, ABadEntryIsSkippedAndTheRestOfTheFileStillCounts) {
+    const std::string path = folder.File("phrases.json");
+    std::ofstream(path) << R"({"phrases": {"SCORE": {"English": "Score", "Chinese": 5},
+                                            "GET": "get", "STARS": {"Chinese": "星"}}})";
+    const PhraseBook book = PhraseBook::Load(path);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 2);
+    SettingsStore settings;
+    LocalizationService service(settings, book);
+    EXPECT_EQ(service.GetText("SCORE"), "Score");
+    EXPECT_EQ(service.GetText("GET"), "GET");
+    service.SetCurrentLanguage("Chinese");
+    EXPECT_EQ(service.GetText("SCORE"), "SCORE");
+    EXPECT_EQ(service.GetText("STARS"), "星");
+}
+
+}  // namespace
+}  // namespace Platform
