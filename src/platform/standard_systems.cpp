@@ -1,5 +1,7 @@
 #include "platform/standard_systems.h"
 
+#include "platform/animation/animation_system.h"
+#include "platform/audio/audio_system.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 
@@ -9,6 +11,8 @@ void InstallStandardSystems(Engine& engine, const StandardSystemsOptions& option
     (void)options;
     engine.AddSystem<InputSystem>();
     engine.AddSystem<PhysicsSystem>();
+    engine.AddSystem<AnimationSystem>();
+    engine.AddSystem<AudioSystem>();
 }
 
 }  // namespace Platform

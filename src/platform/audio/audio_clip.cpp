@@ -1,0 +1,139 @@
+#include "platform/audio/audio_clip.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace Platform {
+namespace {
+
+std::atomic<std::uint64_t> g_nextSerial{1};
+
+// Longest sound the loader accepts; a larger file is taken as a mistake rather than music.
+constexpr double kMaxSeconds = 60 * 60;
+
+std::unique_ptr<AudioClip> DecodeWav(const std::filesystem::path& file, std::string& error) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                        spec.channels, spec.freq);
+    if (built < 0) {
+        error = SDL_GetError();
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    std::vector<Uint8> buffer(std::size_t(bytes) * std::size_t(std::max(cvt.len_mult, 1)));
+    std::memcpy(buffer.data(), data, bytes);
+    SDL_FreeWAV(data);
+    cvt.buf = buffer.data();
+    cvt.len = int(bytes);
+    if (built > 0 && SDL_ConvertAudio(&cvt) < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const std::size_t outBytes = built > 0 ? std::size_t(cvt.len_cvt) : bytes;
+    std::vector<std::int16_t> samples(outBytes / sizeof(std::int16_t));
+    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
+    return AudioClip::FromSamples(file.stem().string(), std::move(samples), spec.channels, spec.freq);
+}
+
+std::unique_ptr<AudioClip> DecodeOgg(const std::filesystem::path& file, std::string& error) {
+    OggVorbis_File vf;
+    if (ov_fopen(file.string().c_str(), &vf) != 0) {
+        error = "not an Ogg Vorbis file";
+        return nullptr;
+    }
+    vorbis_info* info = ov_info(&vf, -1);
+    const int channels = info ? info->channels : 0;
+    const int frequency = info ? int(info->rate) : 0;
+    if (channels <= 0 || frequency <= 0 || ov_streams(&vf) != 1) {
+        ov_clear(&vf);
+        error = "unsupported Ogg Vorbis layout";
+        return nullptr;
+    }
+    const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+    if (frames > 0 && double(frames) / frequency > kMaxSeconds) {
+        ov_clear(&vf);
+        error = "longer than an hour";
+        return nullptr;
+    }
+    std::vector<std::int16_t> samples;
+    if (frames > 0) samples.reserve(std::size_t(frames) * std::size_t(channels));
+    char chunk[16384];
+    int section = 0;
+    for (;;) {
+        const long got = ov_read(&vf, chunk, sizeof(chunk), SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (got == 0) break;
+        if (got < 0) {
+            if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on after it
+            ov_clear(&vf);
+            error = "damaged Ogg Vorbis data";
+            return nullptr;
+        }
+        const std::size_t n = std::size_t(got) / sizeof(std::int16_t);
+        const std::size_t at = samples.size();
+        samples.resize(at + n);
+        std::memcpy(samples.data() + at, chunk, n * sizeof(std::int16_t));
+        if (double(samples.size()) / channels / frequency > kMaxSeconds) {
+            ov_clear(&vf);
+            error = "longer than an hour";
+            return nullptr;
+        }
+    }
+    ov_clear(&vf);
+    return AudioClip::FromSamples(file.stem().string(), std::move(samples), channels, frequency);
+}
+
+}  // namespace
+
+AudioClip::AudioClip() : serial_(g_nextSerial++) {}
+
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
+                                                  int channels, int frequency) {
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = std::move(name);
+    clip->channels_ = std::max(channels, 1);
+    clip->frequency_ = std::max(frequency, 1);
+    samples.resize(samples.size() - samples.size() % std::size_t(clip->channels_));
+    clip->samples_ = std::move(samples);
+    clip->length_ = float(double(clip->samplesPerChannel()) / clip->frequency_);
+    return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromFloats(std::string name, std::span<const float> samples, int channels,
+                                                 int frequency) {
+    std::vector<std::int16_t> pcm(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
+        pcm[i] = std::int16_t(std::lround(v * 32767.0f));
+    }
+    return FromSamples(std::move(name), std::move(pcm), channels, frequency);
+}
+
+std::unique_ptr<AudioClip> AudioClip::Silent(std::string name, float lengthSeconds) {
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = std::move(name);
+    clip->length_ = std::isfinite(lengthSeconds) ? std::max(lengthSeconds, 0.0f) : 0.0f;
+    return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string& error) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext == ".wav") return DecodeWav(file, error);
+    if (ext == ".ogg") return DecodeOgg(file, error);
+    error = "not a WAV or OGG file";
+    return nullptr;
+}
+
+}  // namespace Platform
