@@ -6,6 +6,7 @@
 #include "app/headless_runner.h"
 #include "app/runner_options.h"
 #include "platform/core/scene_registry.h"
+#include "platform/device/device.h"
 
 namespace App {
 
@@ -17,6 +18,7 @@ int Main(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return kExitOk;
     }
+    if (options.device) Platform::Device::SetKind(*options.device);
     if (options.scene.empty()) options.scene = Platform::SceneRegistry::Find("Entry") ? "Entry" : "Demo";
     if (options.headless) return RunHeadless(options);
     return FailWith("this build has no desktop window yet; run with --headless");

@@ -15,6 +15,7 @@
 #include "app/input_script.h"
 #include "app/run_report.h"
 #include "app/script_player.h"
+#include "app/settings_dump.h"
 #include "platform/autoplay/autoplay_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -49,6 +50,14 @@ std::string LoadScript(const std::string& file, InputScript& script) {
     for (const ScriptEvent& e : script.events)
         if (e.verb == ScriptVerb::Load && !Platform::SceneRegistry::Find(e.name))
             return file + ": line " + std::to_string(e.line) + ": unknown scene \"" + e.name + "\"";
+    return {};
+}
+
+// Makes the data folder if it is missing; returns an error text or empty.
+std::string PrepareDataFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir, ec)) return "cannot use data folder \"" + dir + "\"";
     return {};
 }
 
@@ -96,6 +105,9 @@ int RunHeadless(const RunnerOptions& o) {
     if (!o.inputFile.empty())
         if (std::string error = LoadScript(o.inputFile, script); !error.empty()) return FailWith(error);
 
+    if (!o.dataDir.empty())
+        if (std::string error = PrepareDataFolder(o.dataDir); !error.empty()) return FailWith(error);
+
     if (o.printLog) {
         Platform::Log::SetEcho(false);
         Platform::Log::SetPrintToStdout(true);
@@ -105,6 +117,7 @@ int RunHeadless(const RunnerOptions& o) {
     Platform::EngineOptions engineOptions;
     engineOptions.seed = o.seed;
     engineOptions.params = o.params;
+    engineOptions.dataDir = o.dataDir;
     if (o.physicsDt) engineOptions.fixedDeltaTime = float(*o.physicsDt);
     Platform::Engine engine(std::move(engineOptions));
     Platform::InstallStandardSystems(engine, {.headless = true});
@@ -130,6 +143,7 @@ int RunHeadless(const RunnerOptions& o) {
     report.wallSeconds = SecondsSince(loopStart);
 
     std::string lines;
+    if (o.dumpSettings) lines += SettingsDump(engine.settings());
     for (std::size_t i = 0; i < queries.size(); ++i) {
         const FieldValue v = ReadField(engine.world(), queries[i]);
         if (!v.error.empty()) return FailWith("--query " + o.queries[i] + ": " + v.error);

@@ -1,7 +1,9 @@
 // The headless run: no window, no audio device, a fixed frame step. It checks everything named
 // on the command line before the first frame (scene, queries, input script), builds the engine
 // with its standard services, loads the scene, steps frames while feeding scripted or bot input,
-// then prints what was asked for: settings, queries, the report line.
+// then prints what was asked for: settings, queries, the report line. Stored settings live in
+// --data-dir when it is given; without it they are kept in memory, so a run is reproducible and
+// never touches the player's own saved data.
 #pragma once
 
 #include "app/runner_options.h"

@@ -68,8 +68,8 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
     } else if (name == "--param") {
         return o.params.Add(value);
     } else if (name == "--device") {
-        if (value.empty()) return "--device needs a device kind";
-        o.device = value;
+        o.device = Platform::Device::KindFromName(value);
+        if (!o.device) return "--device needs desktop, editor, phone, console or other, got " + Quoted(value);
     }
     return {};
 }
@@ -138,7 +138,8 @@ const char* UsageText() {
            "  --query PATH        print `PATH = value` at the end for TagOrObjectName/Component.field\n"
            "  --report            one JSON line at the end: frames, times, objects, memory\n"
            "  --param NAME=VALUE  a scene parameter (a number or a word); repeatable\n"
-           "  --device KIND       the device kind the app reports\n"
+           "  --device KIND       the device the app says it runs on: desktop (default), editor,\n"
+           "                      phone, console or other\n"
            "  --help              this text\n";
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/scene_params.h"
+#include "platform/device/device.h"
 
 namespace App {
 
@@ -28,7 +29,7 @@ struct RunnerOptions {
     bool report = false;
     Platform::SceneParams params;
     std::optional<double> physicsDt;    // default: the engine's physics step
-    std::string device;                 // empty: the machine's own kind
+    std::optional<Platform::DeviceKind> device;  // default: the machine's own kind
 };
 
 struct ParsedOptions {

@@ -1,15 +1,23 @@
 // The headless runner, driven as a user drives it: through the built binary.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "helpers/run_process.h"
+#include "helpers/temp_folder.h"
 
 namespace {
 
 using TestSupport::RunProcess;
 using TestSupport::TempFolder;
+
+std::string WriteFile(const TempFolder& folder, const std::string& name, const std::string& text) {
+    const std::string file = folder.File(name);
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -51,7 +59,7 @@ const char* kScript =
 
 TEST(HeadlessRunner, SameArgumentsGiveTheSameFramesAndQueries) {
     TempFolder folder;
-    const std::string script = folder.Write("input.txt", kScript);
+    const std::string script = WriteFile(folder, "input.txt", kScript);
     const std::vector<std::string> args = {"--headless", "--scene", "Demo", "--seconds", "4", "--seed", "7",
                                            "--input", script, "--report",
                                            "--query", "GameController/DemoScore.score",
@@ -84,7 +92,7 @@ TEST(HeadlessRunner, ReportCarriesEveryField) {
 
 TEST(HeadlessRunner, QuitInTheScriptEndsTheRunAfterThatFrame) {
     TempFolder folder;
-    const std::string script = folder.Write("quit.txt", "1 quit\n");
+    const std::string script = WriteFile(folder, "quit.txt", "1 quit\n");
     const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--input", script, "--report"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"frames\":60"), std::string::npos) << r.out;
@@ -97,9 +105,26 @@ TEST(HeadlessRunner, SceneParametersReachTheBuilder) {
     EXPECT_EQ(r.out, "Spawner/DemoSpawner.interval = 0.25\n");
 }
 
+TEST(HeadlessRunner, SettingsLiveInTheDataFolderAndDumpAsOneLineEach) {
+    TempFolder folder;
+    const std::string data = folder.File("data");  // made by the run
+    const std::vector<std::string> args = {"--headless", "--scene", "Demo", "--seconds", "3", "--data-dir", data,
+                                           "--dump-settings"};
+    const auto first = RunProcess(POCKET_BINARY, args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "DemoHighScore\tint\t10\n");
+    // A shorter run scores nothing, yet finds the stored high score; without the folder it does not.
+    const auto again = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--frames", "1", "--data-dir", data,
+                                                  "--dump-settings"});
+    EXPECT_EQ(again.out, first.out);
+    const auto inMemory = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--frames", "1", "--dump-settings"});
+    EXPECT_EQ(inMemory.status, 0) << inMemory.err;
+    EXPECT_EQ(inMemory.out, "");
+}
+
 TEST(HeadlessRunner, PrintLogSendsTheDebugLogToStandardOutput) {
     TempFolder folder;
-    const std::string script = folder.Write("send.txt", "0 send Spawner NoSuchOperation\n");
+    const std::string script = WriteFile(folder, "send.txt", "0 send Spawner NoSuchOperation\n");
     const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--frames", "2", "--input", script,
                                               "--print-log"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -132,7 +157,7 @@ TEST_P(HeadlessRunnerRefuses, WithOneLineAndStatusTwo) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     if (c.script) {
         args.push_back("--input");
-        args.push_back(folder.Write("script.txt", c.script));
+        args.push_back(WriteFile(folder, "script.txt", c.script));
     }
     const auto r = RunProcess(POCKET_BINARY, args);
     EXPECT_EQ(r.status, 2);
@@ -150,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"zero_step", {"--physics-dt", "0"}, nullptr, "--physics-dt needs seconds"},
         BadRun{"both_lengths", {"--seconds", "1"}, nullptr, "not both"},
         BadRun{"bad_param", {"--param", "n"}, nullptr, "NAME=VALUE"},
+        BadRun{"unknown_device", {"--device", "toaster"}, nullptr, "--device needs desktop"},
+        BadRun{"data_folder_is_a_file", {"--data-dir", "/dev/null"}, nullptr, "cannot use data folder"},
         BadRun{"unknown_scene", {"--scene", "Atlantis"}, nullptr, "unknown scene \"Atlantis\""},
         BadRun{"malformed_query", {"--query", "Cube.turns"}, nullptr, "TagOrObjectName/Component.field"},
         BadRun{"unknown_object", {"--query", "Nobody/DemoSpinner.turns"}, nullptr, "no object with tag or name"},

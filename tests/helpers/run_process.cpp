@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "helpers/temp_folder.h"
+
 extern char** environ;
 
 namespace TestSupport {
@@ -26,7 +28,7 @@ std::string ReadAll(const std::string& file) {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
     TempFolder capture;
-    const std::string outFile = capture.path() + "/out", errFile = capture.path() + "/err";
+    const std::string outFile = capture.File("out"), errFile = capture.File("err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -48,22 +50,6 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     result.out = ReadAll(outFile);
     result.err = ReadAll(errFile);
     return result;
-}
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pocket-test-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
-std::string TempFolder::Write(const std::string& name, const std::string& text) const {
-    const std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
 }
 
 }  // namespace TestSupport

@@ -4,9 +4,11 @@
 
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/storage/settings.h"
 
 namespace Scenes {
 namespace {
+constexpr const char* kHighScoreKey = "DemoHighScore";
 const Platform::Name kSubmit("Submit"), kBurst("Burst"), kAddScore("AddScore"), kGameController("GameController");
 }
 
@@ -23,6 +25,7 @@ void DemoSpinner::Update() {
 void DemoScore::AddScore(int points) {
     score += points;
     ++messages;
+    if (score > Platform::Settings::GetInt(kHighScoreKey)) Platform::Settings::SetInt(kHighScoreKey, score);
 }
 
 void DemoSpawner::Start() { StartRoutine(SpawnLoop(), Platform::Name("SpawnLoop")); }

@@ -24,7 +24,8 @@ private:
     float angle_ = 0;
 };
 
-// Sums the points that orbs send with "AddScore".
+// Sums the points that orbs send with "AddScore" and keeps the best score in the stored setting
+// "DemoHighScore".
 class DemoScore : public Platform::Component {
     POCKET_COMPONENT(DemoScore)
 public:
