@@ -11,8 +11,12 @@ LocalizationService& Localization::Service() {
     return detached;
 }
 
-std::string Localization::GetText(std::string_view phrase) { return Service().GetText(phrase); }
-const std::string& Localization::CurrentLanguage() { return Service().CurrentLanguage(); }
+std::string Localization::GetText(std::string_view phrase) {
+    return Service().GetText(phrase);
+}
+const std::string& Localization::CurrentLanguage() {
+    return Service().CurrentLanguage();
+}
 bool Localization::SetCurrentLanguage(std::string_view language) {
     return Service().SetCurrentLanguage(language);
 }

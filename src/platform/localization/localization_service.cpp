@@ -10,7 +10,8 @@ LocalizationService::LocalizationService(SettingsStore& settings, const PhraseBo
     if (!settings_.HasKey(kLanguageKey)) return;
     const std::string stored = settings_.GetString(kLanguageKey);
     if (!LanguageFromName(stored, language_))
-        Log::Warning("Stored language \"" + stored + "\" is not \"English\" or \"Chinese\"; using English");
+        Log::Warning("Stored language \"" + stored +
+                     "\" is not \"English\" or \"Chinese\"; using English");
 }
 
 std::string LocalizationService::GetText(std::string_view phrase) const {

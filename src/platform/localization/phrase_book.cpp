@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/resources/resources.h"
 
 namespace Platform {
 
@@ -41,7 +42,8 @@ PhraseBook PhraseBook::Load(const std::string& path) {
     }
     for (const auto& [phrase, texts] : phrases->items()) {
         if (!texts.is_object()) {
-            Log::Error("Phrase file " + path + ": \"" + phrase + "\" is not an object of texts; skipped");
+            Log::Error("Phrase file " + path + ": \"" + phrase +
+                       "\" is not an object of texts; skipped");
             continue;
         }
         for (const auto& [languageName, text] : texts.items()) {
@@ -58,7 +60,8 @@ PhraseBook PhraseBook::Load(const std::string& path) {
 }
 
 const PhraseBook& PhraseBook::Shipped() {
-    static const PhraseBook book = Load(POCKET_ASSET_DIR "/localization/phrases.json");
+    static const PhraseBook book =
+        Load((Resources::AssetDirectory() / "localization" / "phrases.json").string());
     return book;
 }
 

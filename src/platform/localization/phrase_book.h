@@ -24,7 +24,8 @@ class PhraseBook {
 public:
     // Reads the phrase file at `path`.
     static PhraseBook Load(const std::string& path);
-    // The phrase file that travels with the app (assets/localization/phrases.json), read once.
+    // The phrase file that travels with the app (localization/phrases.json in the asset folder),
+    // read once.
     static const PhraseBook& Shipped();
 
     // The text of `phrase` in `language`, or null when the book has none.
@@ -33,7 +34,9 @@ public:
 private:
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
     Table tables_[kLanguageCount];

@@ -10,18 +10,32 @@ SettingsStore& Settings::Store() {
     return detached;
 }
 
-int Settings::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int Settings::GetInt(std::string_view key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
 float Settings::GetFloat(std::string_view key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
 }
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-void Settings::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-void Settings::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void Settings::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-bool Settings::HasKey(std::string_view key) { return Store().HasKey(key); }
-void Settings::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void Settings::DeleteAll() { Store().DeleteAll(); }
+void Settings::SetInt(std::string_view key, int value) {
+    Store().SetInt(key, value);
+}
+void Settings::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+void Settings::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+bool Settings::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+void Settings::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void Settings::DeleteAll() {
+    Store().DeleteAll();
+}
 
 }  // namespace Platform

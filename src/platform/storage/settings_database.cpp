@@ -19,7 +19,8 @@ enum TypeCode { kInt = 0, kFloat = 1, kString = 2 };
 
 SettingsDatabase::Result Classify(int rc) {
     const int primary = rc & 0xff;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return SettingsDatabase::Result::Corrupt;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return SettingsDatabase::Result::Corrupt;
     return SettingsDatabase::Result::Transient;
 }
 
@@ -78,7 +79,9 @@ SettingsDatabase::SettingsDatabase(std::string path) : path_(std::move(path)) {}
 
 SettingsDatabase::~SettingsDatabase() = default;
 
-bool SettingsDatabase::isOpen() const { return connection_ != nullptr; }
+bool SettingsDatabase::isOpen() const {
+    return connection_ != nullptr;
+}
 
 void SettingsDatabase::Close() {
     connection_.reset();
@@ -121,7 +124,8 @@ SettingsDatabase::Result SettingsDatabase::OpenFile() {
     }
 
     auto c = std::make_unique<Connection>();
-    int rc = sqlite3_open_v2(path_.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         lastError_ = c->db ? sqlite3_errmsg(c->db) : sqlite3_errstr(code);
         return Suspect(std::move(c), Classify(code));
@@ -145,7 +149,8 @@ SettingsDatabase::Result SettingsDatabase::OpenFile() {
                             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
                             "type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID"}) {
         Statement s;
-        if ((rc = s.Prepare(c->db, sql)) != SQLITE_OK || (rc = s.Run()) != SQLITE_OK) return fail(rc);
+        if ((rc = s.Prepare(c->db, sql)) != SQLITE_OK || (rc = s.Run()) != SQLITE_OK)
+            return fail(rc);
     }
 
     const std::pair<Statement*, const char*> statements[] = {
@@ -193,7 +198,8 @@ bool SettingsDatabase::MoveAside(std::string_view reason) {
     return true;
 }
 
-SettingsDatabase::Result SettingsDatabase::ReadAll(std::map<std::string, SettingValue, std::less<>>& out) {
+SettingsDatabase::Result SettingsDatabase::ReadAll(
+    std::map<std::string, SettingValue, std::less<>>& out) {
     if (!connection_) return Result::Transient;
     sqlite3_stmt* s = connection_->selectAll.get();
     int rc;

@@ -34,7 +34,9 @@ T SettingsStore::Get(std::string_view key, T defaultValue) const {
     return value ? *value : defaultValue;
 }
 
-int SettingsStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    return Get(key, defaultValue);
+}
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     return Get(key, defaultValue);
@@ -47,13 +49,19 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return std::string(defaultValue);
 }
 
-bool SettingsStore::SetInt(std::string_view key, int value) { return Assign(key, value); }
-bool SettingsStore::SetFloat(std::string_view key, float value) { return Assign(key, value); }
+bool SettingsStore::SetInt(std::string_view key, int value) {
+    return Assign(key, value);
+}
+bool SettingsStore::SetFloat(std::string_view key, float value) {
+    return Assign(key, value);
+}
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
     return Assign(key, std::string(value));
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 bool SettingsStore::Assign(std::string_view key, SettingValue value) {
     auto it = values_.find(key);
@@ -113,7 +121,8 @@ void SettingsStore::MarkPending(std::string_view key) {
 void SettingsStore::RecordUndo(std::string_view key, Map::iterator current) {
     std::optional<SettingValue> previous;
     if (current != values_.end()) previous = current->second;
-    undo_.push_back({std::string(key), std::move(previous), pending_.find(key) != pending_.end(), false});
+    undo_.push_back(
+        {std::string(key), std::move(previous), pending_.find(key) != pending_.end(), false});
 }
 
 // Writes the key's current state (its value, or its absence) to the file.
@@ -252,7 +261,9 @@ void SettingsStore::RollbackTransaction(std::size_t undoStart) {
 SettingsTransaction::SettingsTransaction(SettingsStore& store)
     : store_(&store), undoStart_(store.BeginTransaction()) {}
 
-SettingsTransaction::~SettingsTransaction() { Rollback(); }
+SettingsTransaction::~SettingsTransaction() {
+    Rollback();
+}
 
 bool SettingsTransaction::Commit() {
     if (!open_) return false;

@@ -104,8 +104,8 @@ private:
     Map values_;
     std::set<std::string, std::less<>> pending_;
     bool pendingClearAll_ = false;
-    bool loaded_ = false;  // the file's rows have been read into values_
-    bool failing_ = false; // a warning about refused writes is out
+    bool loaded_ = false;   // the file's rows have been read into values_
+    bool failing_ = false;  // a warning about refused writes is out
     std::chrono::steady_clock::time_point nextAttempt_{};
     std::vector<SettingsDatabase::Change> batch_;
     std::vector<Undo> undo_;

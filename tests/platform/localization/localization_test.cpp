@@ -31,9 +31,15 @@ TEST_F(LocalizationTest, EveryPhraseTheGamesUseHasBothTexts) {
         const char* english;
         const char* chinese;
     } cases[] = {
-        {"ROUND", "ROUND", "回合"},   {"FAST", "FAST", "快速"},       {"HORDE", "HORDE", "群袭"},
-        {"FINAL", "FINAL", "决战"},   {"GET", "GET", "获得"},         {"STARS", "STARS", "星"},
-        {"GO!", "GO!", "出发!"},      {"SCORE", "SCORE", "得分"},     {"HIGH SCORE", "HIGH SCORE", "最高分"},
+        {"ROUND", "ROUND", "回合"},
+        {"FAST", "FAST", "快速"},
+        {"HORDE", "HORDE", "群袭"},
+        {"FINAL", "FINAL", "决战"},
+        {"GET", "GET", "获得"},
+        {"STARS", "STARS", "星"},
+        {"GO!", "GO!", "出发!"},
+        {"SCORE", "SCORE", "得分"},
+        {"HIGH SCORE", "HIGH SCORE", "最高分"},
         {"LEVEL ", "LEVEL ", "关卡 "},
     };
     const PhraseBook& book = PhraseBook::Shipped();

@@ -117,8 +117,10 @@ TEST_F(SettingsStoreTest, EntriesAreSortedByKeyWithTypeAndText) {
     store.SetFloat("c", 0.1f);
     const std::vector<SettingEntry> entries = store.Entries();
     ASSERT_EQ(entries.size(), 4u);
-    const SettingEntry expected[] = {
-        {"Z", "int", "-3"}, {"a", "float", "2.5"}, {"b", "string", "text with\ttab"}, {"c", "float", "0.1"}};
+    const SettingEntry expected[] = {{"Z", "int", "-3"},
+                                     {"a", "float", "2.5"},
+                                     {"b", "string", "text with\ttab"},
+                                     {"c", "float", "0.1"}};
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].key, expected[i].key);
         EXPECT_EQ(entries[i].type, expected[i].type);
@@ -191,7 +193,8 @@ void Spoil(const std::string& path, std::string_view how) {
         {
             SettingsStore store(path);
             SettingsTransaction many(store);
-            for (int i = 0; i < 500; ++i) store.SetString("Key" + std::to_string(i), std::string(100, 'v'));
+            for (int i = 0; i < 500; ++i)
+                store.SetString("Key" + std::to_string(i), std::string(100, 'v'));
             many.Commit();
         }
         fs::resize_file(path, fs::file_size(path) / 2);

@@ -1,0 +1,67 @@
+#include "platform/device/application.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace Platform {
+namespace {
+
+Application::UrlOpener& Opener() {
+    static Application::UrlOpener opener;
+    return opener;
+}
+
+bool OpenWithSdl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+    return false;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+void Application::Quit() {
+    if (Engine::HasCurrent()) Engine::Current().Quit();
+}
+
+const std::string& Application::PersistentDataPath() {
+    static const std::string none;
+    return Engine::HasCurrent() ? Engine::Current().dataDir() : none;
+}
+
+bool IsWebAddress(std::string_view url) {
+    std::size_t schemeLength = 0;
+    if (StartsWithNoCase(url, "https://"))
+        schemeLength = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        schemeLength = 7;
+    if (schemeLength == 0 || url.size() == schemeLength || url[schemeLength] == '/') return false;
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+bool Application::OpenURL(std::string_view url) {
+    const std::string address(url);
+    if (!IsWebAddress(url)) {
+        Log::Warning("Not opening \"" + address + "\": only http and https addresses are opened");
+        return false;
+    }
+    return Opener() ? Opener()(address) : OpenWithSdl(address);
+}
+
+void Application::SetUrlOpener(UrlOpener opener) {
+    Opener() = std::move(opener);
+}
+
+}  // namespace Platform
