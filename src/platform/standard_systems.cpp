@@ -4,12 +4,14 @@
 #include "platform/audio/audio_system.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
+#include "platform/ui/ui_system.h"
 
 namespace Platform {
 
 void InstallStandardSystems(Engine& engine, const StandardSystemsOptions& options) {
     (void)options;
     engine.AddSystem<InputSystem>();
+    engine.AddSystem<UiSystem>();
     engine.AddSystem<PhysicsSystem>();
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<AudioSystem>();
