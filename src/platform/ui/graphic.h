@@ -5,9 +5,10 @@
 //
 // The interface system's layout pass leaves, for the renderer and for hit tests, the graphic's
 // rectangle in window pixels, its pixels per unit (for font sizes) and the clip rectangle of an
-// enclosing scroll view.
+// enclosing scroll view. Colour tracks of clip animations drive `color`.
 #pragma once
 
+#include "platform/animation/animated_color.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -16,7 +17,7 @@ namespace Platform {
 class Material;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public AnimatedColor {
 public:
     Color color;
     bool raycastTarget = true;
@@ -36,12 +37,17 @@ public:
     // True if the window point is inside the element and inside its clip rectangle.
     bool HitTest(Vec2 windowPoint) const;
 
+    Color animatedColor() const override { return color; }
+    void SetAnimatedColor(Color c) override { color = c; }
+
 protected:
-    // Lists the fields every graphic has; derived classes call it first from their Describe.
+    // Lists the fields every graphic has; derived classes call it first from their Describe (in a
+    // source file that includes platform/render/material.h).
     template <class T>
     static void DescribeGraphic(ClassBuilder<T>& b) {
         b.Field("color", static_cast<Color T::*>(&Graphic::color));
         b.Field("raycastTarget", static_cast<bool T::*>(&Graphic::raycastTarget));
+        b.Field("material", static_cast<Material* T::*>(&Graphic::material));
     }
 
 private:

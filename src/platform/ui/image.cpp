@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/material.h"
+#include "platform/render/sprite.h"
+
 namespace Platform {
 
 void Image::SetFillAmount(float amount) {

@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include "platform/render/material.h"
+
 namespace Platform {
 
 void Text::Describe(ClassBuilder<Text>& b) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "helpers/ui_fixture.h"
+#include "platform/animation/animation.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/pointer_events.h"
 
 using namespace Platform;
@@ -157,6 +159,22 @@ TEST_F(ButtonTest, MouseButtonsAreIgnoredWhileAFingerIsDown) {
     MouseButton(false);
     Frames(2);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, ClipAnimationColoursAndScalesAnInterfaceElement) {
+    AnimationClip& pulse = Resources::Make<AnimationClip>("tests/ui/Pulse", [](AnimationClip& c) {
+        c.ScaleKeys().Key(0, Vec3(1)).Key(1, Vec3(2));
+        c.ColorKeys().Key(0, Color{1, 1, 1, 1}).Key(1, Color{1, 0, 0, 1});
+    });
+    int clicks = 0;
+    Button& button = ButtonAt("Next", {100, 100}, {100, 50}, &clicks);
+    button.gameObject().AddComponent<Animation>([&](Animation& a) { a.clip = &pulse; });
+    Seconds(1.1f);
+    const Image& image = *button.GetComponent<Image>();
+    EXPECT_EQ(image.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.windowRect(), (Rect{100, 100, 200, 100})) << "grown about its lower-left pivot";
+    MouseClick({250, 175});
+    EXPECT_EQ(clicks, 1) << "the grown part takes clicks too";
 }
 
 }  // namespace
