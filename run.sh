@@ -6,5 +6,6 @@ cd "$(dirname "$0")"
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOCKET_TESTS=OFF > /dev/null
 fi
-cmake --build build --target pocket-arcade
+# Build output goes to standard error, so the app's standard output stays its own.
+cmake --build build --target pocket-arcade >&2
 exec ./build/pocket-arcade "$@"
