@@ -6,17 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <memory>
-#include <set>
 #include <sstream>
 
+#include "app/autoplay_driver.h"
 #include "app/exit_status.h"
 #include "app/field_query.h"
 #include "app/input_script.h"
 #include "app/run_report.h"
 #include "app/script_player.h"
 #include "app/settings_dump.h"
-#include "platform/autoplay/autoplay_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
@@ -68,30 +66,6 @@ std::int64_t FrameBudget(const RunnerOptions& o, const InputScript& script) {
     if (script.hasQuit()) return std::numeric_limits<std::int64_t>::max();
     return std::int64_t(std::ceil(10.0 / o.dt - 1e-9));
 }
-
-// Keeps the bot of the active scene, making a new one when the scene changes.
-class AutoplayDriver {
-public:
-    AutoplayDriver(bool enabled, std::uint64_t seed) : enabled_(enabled), seed_(seed) {}
-    void Follow(const std::string& scene) {
-        if (!enabled_ || scene == scene_) return;
-        scene_ = scene;
-        bot_.reset();
-        if (Platform::AutoplayFactory make = Platform::AutoplayRegistry::Find(scene)) bot_ = make(seed_);
-        else if (warned_.insert(scene).second)
-            Platform::Log::Warning("--autoplay: no bot for scene \"" + scene + "\"; running it without one");
-    }
-    void BeforeFrame(Platform::Input& input, float dt) {
-        if (bot_) bot_->BeforeFrame(input, dt);
-    }
-
-private:
-    bool enabled_;
-    std::uint64_t seed_;
-    std::string scene_;
-    std::unique_ptr<Platform::AutoplayBot> bot_;
-    std::set<std::string> warned_;
-};
 
 }  // namespace
 

@@ -131,12 +131,17 @@ TEST(HeadlessRunner, PrintLogSendsTheDebugLogToStandardOutput) {
     EXPECT_NE(r.out.find("NoSuchOperation"), std::string::npos) << r.out;
 }
 
-TEST(HeadlessRunner, AutoplayWithoutABotWarnsOnceAndRuns) {
-    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--frames", "5", "--autoplay", "--report"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\"frames\":5"), std::string::npos);
-    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
-    EXPECT_NE(r.err.find("no bot"), std::string::npos) << r.err;
+TEST(HeadlessRunner, AutoplayPlaysTheSceneTheSameWayForTheSameSeed) {
+    auto spawned = [](const char* seed) {
+        const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--seconds", "6", "--autoplay",
+                                                  "--seed", seed, "--query", "Spawner/DemoSpawner.spawned"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.out;
+    };
+    const std::string first = spawned("3");
+    EXPECT_EQ(first, spawned("3"));
+    // Eleven orbs come on the timer alone; the bot's bursts add more.
+    EXPECT_GT(std::stoi(first.substr(first.find('=') + 2)), 11) << first;
 }
 
 struct BadRun {
