@@ -2,6 +2,7 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
+#include "platform/backend/sdl_audio_backend.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/ui/ui_system.h"
@@ -9,12 +10,11 @@
 namespace Platform {
 
 void InstallStandardSystems(Engine& engine, const StandardSystemsOptions& options) {
-    (void)options;
     engine.AddSystem<InputSystem>();
     engine.AddSystem<UiSystem>();
     engine.AddSystem<PhysicsSystem>();
     engine.AddSystem<AnimationSystem>();
-    engine.AddSystem<AudioSystem>();
+    engine.AddSystem<AudioSystem>(options.headless ? nullptr : OpenSdlAudioBackend());
 }
 
 }  // namespace Platform
