@@ -39,7 +39,11 @@ void PushRadial(std::vector<Vec2>& out, int origin, bool clockwise, float amount
         float rel = std::fmod((corner - start) * dir + 720.0f, 360.0f);
         if (rel > 0 && rel < sweep) passed[std::size_t(n++)] = rel;
     }
-    std::sort(passed.begin(), passed.begin() + n);
+    // At most four angles: sorted in place by hand, since std::sort over this fixed array trips
+    // GCC 12's array-bounds check in optimised builds.
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && passed[std::size_t(j - 1)] > passed[std::size_t(j)]; --j)
+            std::swap(passed[std::size_t(j - 1)], passed[std::size_t(j)]);
     const Vec2 centre(0.5f);
     Vec2 prev = EdgePoint(start);
     for (int i = 0; i <= n; ++i) {
