@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 
 namespace App {
 namespace {
@@ -17,6 +18,16 @@ Platform::GameObject* FindByTagOrName(Platform::World& world, const std::string&
     if (const Platform::Name tag = Platform::Name::Find(key); !tag.empty())
         if (Platform::GameObject* o = world.FindWithTag(tag)) return o;
     return world.Find(key);
+}
+
+std::string Where(const ScriptEvent& e) { return "input script line " + std::to_string(e.line) + ": "; }
+
+// Presses the button at the event's object path as a click on it would.
+void Click(const ScriptEvent& e, Platform::World& world) {
+    Platform::GameObject* object = world.Find(e.name);
+    Platform::Button* button = object ? object->GetComponent<Platform::Button>() : nullptr;
+    if (!button) Platform::Log::Error(Where(e) + "no button at \"" + e.name + "\" to click");
+    else if (!button->Press()) Platform::Log::Warning(Where(e) + "button \"" + e.name + "\" is not interactable");
 }
 
 }  // namespace
@@ -36,12 +47,11 @@ void ScriptPlayer::Feed(const ScriptEvent& e, Platform::Engine& engine, Platform
             input.FeedTouch(e.index, e.phase, e.position);
             input.FeedPointer(e.position);
             break;
-        case ScriptVerb::Click: break;
+        case ScriptVerb::Click: Click(e, engine.world()); break;
         case ScriptVerb::Send: {
             Platform::GameObject* target = FindByTagOrName(engine.world(), e.name);
             if (!target) {
-                Platform::Log::Error("input script line " + std::to_string(e.line) + ": no object with tag or name \"" +
-                                     e.name + "\" for " + e.message);
+                Platform::Log::Error(Where(e) + "no object with tag or name \"" + e.name + "\" for " + e.message);
                 break;
             }
             Platform::Arg arg;

@@ -55,7 +55,8 @@ const char* kScript =
     "2.7  touch 1 ended 12 10\n"
     "3    mouse left down\n"
     "3.1  mouse left up\n"
-    "3.2  axis Horizontal 0.5\n";
+    "3.2  axis Horizontal 0.5\n"
+    "3.3  click Canvas/BurstButton\n";
 
 TEST(HeadlessRunner, SameArgumentsGiveTheSameFramesAndQueries) {
     TempFolder folder;
@@ -75,8 +76,9 @@ TEST(HeadlessRunner, SameArgumentsGiveTheSameFramesAndQueries) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i], b[i]);
     EXPECT_EQ(WithoutWallTimes(a[3]), WithoutWallTimes(b[3]));
     EXPECT_NE(a[3].find("\"frames\":240"), std::string::npos) << a[3];
-    // Nine timed orbs, three from the Space tap, three from the Submit tap, two by message.
-    EXPECT_EQ(a[1], "Spawner/DemoSpawner.spawned = 15");
+    // Seven timed orbs, three from the Space tap, three from the Submit tap, two by message and
+    // one from the button.
+    EXPECT_EQ(a[1], "Spawner/DemoSpawner.spawned = 16");
     // The message's 7 plus ten points from each orb that lived out its two seconds.
     EXPECT_EQ(a[0].rfind("GameController/DemoScore.score = ", 0), 0u);
     EXPECT_EQ((std::stoi(a[0].substr(a[0].find('=') + 2)) - 7) % 10, 0);
