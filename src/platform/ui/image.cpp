@@ -1,7 +1,6 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/render/material.h"
@@ -28,27 +27,16 @@ Vec2 EdgePoint(float degrees) {
 }
 
 // Radial fill: a fan about the centre from the start direction through every corner passed.
+// Starts lie on the edges' middles, so the corners come 45, 135, 225 and 315 degrees in.
 void PushRadial(std::vector<Vec2>& out, int origin, bool clockwise, float amount) {
     static constexpr float kStart[4] = {270, 0, 90, 180};  // bottom, right, top, left
     const float start = kStart[std::clamp(origin, 0, 3)];
     const float sweep = amount * 360.0f;
     const float dir = clockwise ? -1.0f : 1.0f;  // y points up: clockwise turns to smaller angles
-    std::array<float, 4> passed{};
-    int n = 0;
-    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
-        float rel = std::fmod((corner - start) * dir + 720.0f, 360.0f);
-        if (rel > 0 && rel < sweep) passed[std::size_t(n++)] = rel;
-    }
-    // At most four angles: sorted in place by hand, since std::sort over this fixed array trips
-    // GCC 12's array-bounds check in optimised builds.
-    for (int i = 1; i < n; ++i)
-        for (int j = i; j > 0 && passed[std::size_t(j - 1)] > passed[std::size_t(j)]; --j)
-            std::swap(passed[std::size_t(j - 1)], passed[std::size_t(j)]);
     const Vec2 centre(0.5f);
     Vec2 prev = EdgePoint(start);
-    for (int i = 0; i <= n; ++i) {
-        const float rel = i < n ? passed[std::size_t(i)] : sweep;
-        const Vec2 next = EdgePoint(start + dir * rel);
+    for (float rel = 45; rel < sweep + 90; rel += 90) {
+        const Vec2 next = EdgePoint(start + dir * std::min(rel, sweep));
         out.insert(out.end(), {centre, prev, next});
         prev = next;
     }
