@@ -27,6 +27,9 @@ void Selectable::ApplyState(bool selected) {
     else if (hovered_) state_ = SelectionState::Highlighted;
     else if (selected) state_ = SelectionState::Selected;
     else state_ = SelectionState::Normal;
+    // A graphic added after the button (outside a scene builder, where Awake runs at once) is
+    // still found.
+    if (!targetGraphic) targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
     Graphic* g = targetGraphic.Get();
     if (!g) return;
     Color c;

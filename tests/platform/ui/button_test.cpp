@@ -77,9 +77,11 @@ TEST_F(ButtonTest, NotInteractableButtonDoesNotFireButStillCatchesThePointer) {
 }
 
 TEST_F(ButtonTest, TintFollowsHoverPressAndSelection) {
-    Button& button = ButtonAt("Play", {100, 100}, {100, 50});
-    const Image& image = *button.GetComponent<Image>();
-    image.gameObject().GetComponent<Image>()->color = Color{1, 0, 0, 1};
+    // The image comes after the button: it is still the button's target.
+    RectTransform& rt = Element("Play", {100, 100}, {100, 50});
+    Button& button = rt.gameObject().AddComponent<Button>();
+    Image& image = rt.gameObject().AddComponent<Image>();
+    image.color = Color{1, 0, 0, 1};
 
     Frames(1);
     EXPECT_EQ(button.state(), SelectionState::Normal);
