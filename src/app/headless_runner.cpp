@@ -62,7 +62,11 @@ std::string PrepareDataFolder(const std::string& dir) {
 // How many frames the run lasts: as asked, else until the script quits, else ten seconds.
 std::int64_t FrameBudget(const RunnerOptions& o, const InputScript& script) {
     if (o.frames) return *o.frames;
-    if (o.seconds) return std::int64_t(std::ceil(*o.seconds / o.dt - 1e-9));
+    if (o.seconds) {
+        const double frames = std::ceil(*o.seconds / o.dt - 1e-9);
+        constexpr double kMax = double(std::numeric_limits<std::int64_t>::max() / 2);
+        return frames < kMax ? std::int64_t(frames) : std::int64_t(kMax);
+    }
     if (script.hasQuit()) return std::numeric_limits<std::int64_t>::max();
     return std::int64_t(std::ceil(10.0 / o.dt - 1e-9));
 }

@@ -100,11 +100,13 @@ TEST(HeadlessRunner, QuitInTheScriptEndsTheRunAfterThatFrame) {
     EXPECT_NE(r.out.find("\"frames\":60"), std::string::npos) << r.out;
 }
 
-TEST(HeadlessRunner, SceneParametersReachTheBuilder) {
+TEST(HeadlessRunner, SceneParametersAndThePhysicsStepReachTheScene) {
     const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--seconds", "1", "--param",
-                                              "interval=0.25", "--query", "Spawner/DemoSpawner.interval"});
+                                              "interval=0.25", "--physics-dt", "0.01", "--query",
+                                              "Spawner/DemoSpawner.interval", "--query", "Cube/DemoSpinner.physicsSteps"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Spawner/DemoSpawner.interval = 0.25\n");
+    // A hundred steps in the second, less the first frame's, which comes before the spinner's Start.
+    EXPECT_EQ(r.out, "Spawner/DemoSpawner.interval = 0.25\nCube/DemoSpinner.physicsSteps = 99\n");
 }
 
 TEST(HeadlessRunner, SettingsLiveInTheDataFolderAndDumpAsOneLineEach) {

@@ -8,16 +8,19 @@
 
 namespace Scenes {
 
-// Turns about y and counts whole turns.
+// Turns about y and counts whole turns, and the physics steps it has seen.
 class DemoSpinner : public Platform::Component {
     POCKET_COMPONENT(DemoSpinner)
 public:
     float degreesPerSecond = 90;
     int turns = 0;
+    int physicsSteps = 0;
     void Update() override;
+    void FixedUpdate() override { ++physicsSteps; }
     static void Describe(Platform::ClassBuilder<DemoSpinner>& b) {
         b.Field("degreesPerSecond", &DemoSpinner::degreesPerSecond);
         b.Field("turns", &DemoSpinner::turns);
+        b.Field("physicsSteps", &DemoSpinner::physicsSteps);
     }
 
 private:
