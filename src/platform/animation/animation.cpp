@@ -73,7 +73,14 @@ AnimationState* Animation::Find(std::string_view name, bool warn) {
 }
 
 void Animation::Play() {
-    if (clip) Play(std::string_view(clip->name));
+    if (!clip) return;
+    // Clips are found by name; an unnamed default clip cannot be, and must not send Play("")
+    // back here.
+    if (clip->name.empty()) {
+        Log::Warning("Animation of " + gameObject().Path() + " has a default clip without a name");
+        return;
+    }
+    Play(std::string_view(clip->name));
 }
 
 void Animation::Play(std::string_view name) {

@@ -193,4 +193,17 @@ TEST_F(AnimationTest, UnknownClipNamesWarnAndChangeNothing) {
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "has no clip \"Missing\""));
 }
 
+TEST_F(AnimationTest, AnUnnamedDefaultClipWarnsInsteadOfPlaying) {
+    AnimationClip unnamed = SlideX("", 0, 1);
+    GameObject& o = world().CreateObject("Box");
+    Animation& anim = o.AddComponent<Animation>([&](Animation& a) {
+        a.clip = &unnamed;
+        a.playAutomatically = false;
+    });
+    anim.Play();
+    anim.Play("");
+    EXPECT_FALSE(anim.isPlaying());
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "default clip without a name"));
+}
+
 }  // namespace
