@@ -1,0 +1,52 @@
+#include "common/load_level.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/device/application.h"
+
+namespace Vexmoor {
+
+using Platform::Time;
+
+void VexLoadLevel::Start() {
+    if (soundSource) return;
+    if (Platform::GameObject* tagged = gameObject().world().FindWithTag(Platform::Name(soundSourceTag)))
+        soundSource = tagged;
+}
+
+void VexLoadLevel::LoadURL() { Request("ExecuteLoadURL"); }
+void VexLoadLevel::LoadLevel() { Request("ExecuteLoadLevel"); }
+void VexLoadLevel::RestartLevel() { Request("ExecuteRestartLevel"); }
+
+void VexLoadLevel::Request(const char* routine) {
+    delayTime = float(Time::unscaledTime());
+    // A delay of 0 loads inside this call, before the effect and the sound below.
+    StartRoutine(Platform::Name(routine));
+    if (Platform::GameObject* effect = transitionEffect.Get()) gameObject().world().Instantiate(*effect);
+    if (!soundLoad) return;
+    if (Platform::GameObject* source = soundSource.Get())
+        if (auto* audio = source->GetComponent<Platform::AudioSource>()) audio->PlayOneShot(soundLoad);
+}
+
+Platform::Routine VexLoadLevel::ExecuteLoadURL() {
+    // Tested after physics steps, which stand still at time scale 0.
+    while (Waiting(Time::realtimeSinceStartup())) co_await Platform::NextPhysicsStep();
+    Time::SetTimeScale(1);
+    Platform::Application::OpenURL(urlName);
+}
+
+Platform::Routine VexLoadLevel::ExecuteLoadLevel() {
+    while (Waiting(Time::unscaledTime())) co_await Platform::EndOfFrame();
+    Time::SetTimeScale(1);
+    Platform::SceneManager::LoadScene(levelName);
+}
+
+Platform::Routine VexLoadLevel::ExecuteRestartLevel() {
+    while (Waiting(Time::unscaledTime())) co_await Platform::EndOfFrame();
+    Time::SetTimeScale(1);
+    Platform::SceneManager::LoadScene(Platform::SceneManager::ActiveSceneName());
+}
+
+}  // namespace Vexmoor

@@ -1,0 +1,24 @@
+// Button focus: when a menu opens, hand keyboard and game-pad focus to one of its buttons, so
+// that navigation and Submit start there.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace Vexmoor {
+
+// The shooter's button focus.
+class VexSelectButton : public Platform::Component {
+    POCKET_COMPONENT(VexSelectButton)
+public:
+    Platform::ObjectRef selectedButton;
+
+    // Makes `selectedButton` the event system's selected element, when both exist.
+    void OnEnable() override;
+
+    static void Describe(Platform::ClassBuilder<VexSelectButton>& b) {
+        b.Field("selectedButton", &VexSelectButton::selectedButton);
+    }
+};
+
+}  // namespace Vexmoor

@@ -1,0 +1,47 @@
+// Sound switches behind the menus' sound buttons: turn one audio source's volume between a value
+// and its complement (full and silent from the start), show the state by the button image's
+// opacity, and keep the volume in stored settings under a key every game's switch shares, so
+// the state chosen in one scene holds in every other one and after a restart.
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace Vexmoor {
+
+// The shooter's sound switch.
+class VexToggleSound : public Platform::Component {
+    POCKET_COMPONENT(VexToggleSound)
+public:
+    std::string soundObjectTag = "Sound";
+    Platform::ObjectRef soundObject;
+    std::string stateSettingKey = "SoundVolume";
+    float currentState = 1.0f;  // the switched volume, 0..1
+
+    // Finds the switched object, takes the stored volume (else the source's own) and applies it.
+    void Awake() override;
+
+    // Stores, shows and applies `currentState`.
+    void SetSound();
+    // Flips `currentState` to its complement, then SetSound.
+    void ToggleSound();
+    // Starts the switched audio source from its beginning.
+    void StartSound();
+
+    static void Describe(Platform::ClassBuilder<VexToggleSound>& b) {
+        b.Field("soundObjectTag", &VexToggleSound::soundObjectTag);
+        b.Field("soundObject", &VexToggleSound::soundObject);
+        b.Field("stateSettingKey", &VexToggleSound::stateSettingKey);
+        b.Field("currentState", &VexToggleSound::currentState);
+        b.Op("SetSound", &VexToggleSound::SetSound);
+        b.Op("ToggleSound", &VexToggleSound::ToggleSound);
+        b.Op("StartSound", &VexToggleSound::StartSound);
+    }
+
+private:
+    void FindSoundObject();
+};
+
+}  // namespace Vexmoor
