@@ -54,22 +54,40 @@ void Animation::AddClip(AnimationClip* added, std::string_view newName) {
 
 AnimationClip* Animation::GetClip(std::string_view name) const {
     const AnimationState* s = Find(name);
-    return s ? s->clip : nullptr;
+    return s ? s->clip : FieldClip(name);
+}
+
+AnimationClip* Animation::FieldClip(std::string_view name) const {
+    if (clip && clip->name == name) return clip;
+    for (AnimationClip* c : clips)
+        if (c && c->name == name) return c;
+    return nullptr;
 }
 
 AnimationState* Animation::GetState(std::string_view name) { return Find(name, false); }
 
-const AnimationState* Animation::Find(std::string_view name) const {
+int Animation::IndexOf(std::string_view name) const {
     const Name key = Name::Find(name);
-    if (key.empty()) return nullptr;
+    if (key.empty()) return -1;
     auto it = byName_.find(key);
-    return it == byName_.end() ? nullptr : &states_[it->second];
+    return it == byName_.end() ? -1 : int(it->second);
+}
+
+const AnimationState* Animation::Find(std::string_view name) const {
+    const int i = IndexOf(name);
+    return i < 0 ? nullptr : &states_[std::size_t(i)];
 }
 
 AnimationState* Animation::Find(std::string_view name, bool warn) {
-    auto* s = const_cast<AnimationState*>(std::as_const(*this).Find(name));
-    if (!s && warn) Log::Warning("Animation of " + gameObject().Path() + " has no clip \"" + std::string(name) + "\"");
-    return s;
+    int i = IndexOf(name);
+    // Clips set in the fields count before creation has registered them.
+    if (i < 0 && FieldClip(name)) {
+        AddClip(FieldClip(name));
+        i = IndexOf(name);
+    }
+    if (i >= 0) return &states_[std::size_t(i)];
+    if (warn) Log::Warning("Animation of " + gameObject().Path() + " has no clip \"" + std::string(name) + "\"");
+    return nullptr;
 }
 
 void Animation::Play() {
@@ -85,7 +103,6 @@ void Animation::Play() {
 
 void Animation::Play(std::string_view name) {
     if (name.empty()) return Play();
-    if (!GetState(name) && clip && clip->name == name) AddClip(clip);
     AnimationState* target = Find(name, true);
     if (!target) return;
     for (AnimationState& s : states_)

@@ -75,6 +75,8 @@ public:
 
 private:
     void CrossFadeDefault(std::string_view name) { CrossFade(name, 0.3f); }
+    int IndexOf(std::string_view name) const;  // -1 when no clip has that name
+    AnimationClip* FieldClip(std::string_view name) const;  // `clip` or one of `clips` by name
     AnimationState* Find(std::string_view name, bool warn);
     const AnimationState* Find(std::string_view name) const;
     WrapMode ModeOf(const AnimationState& s) const;

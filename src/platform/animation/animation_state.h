@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "platform/animation/animation_clip.h"
-#include "platform/core/name.h"
 
 namespace Platform {
 
 class AnimationState {
 public:
     AnimationState(std::string stateName, AnimationClip* stateClip, WrapMode mode)
-        : name(std::move(stateName)), clip(stateClip), wrapMode(mode), key_(name) {}
+        : name(std::move(stateName)), clip(stateClip), wrapMode(mode) {}
 
     std::string name;
     AnimationClip* clip;
@@ -32,7 +31,6 @@ public:
 
 private:
     friend class Animation;
-    Name key_;
     std::vector<std::uint16_t> channels_;  // the blender channel of each of the clip's tracks
     float fadeTarget_ = 0;
     float fadeRate_ = 0;  // weight per second; 0: no fade running

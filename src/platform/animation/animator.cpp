@@ -104,14 +104,18 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
-    if (!bound_ || bound_ != controller || layer < 0 || layer >= int(layers_.size())) return info;
-    const LayerState& l = layers_[std::size_t(layer)];
-    if (l.state < 0) return info;
-    const auto& s = bound_->layers()[std::size_t(layer)].states[std::size_t(l.state)];
+    if (!controller || layer < 0 || layer >= int(controller->layers().size())) return info;
+    // Before its first activation (or right after a new controller was set) a layer is in its first state.
+    const bool bound = controller == bound_;
+    const int state = bound ? layers_[std::size_t(layer)].state : 0;
+    const auto& states = controller->layers()[std::size_t(layer)].states;
+    if (state < 0 || state >= int(states.size())) return info;
+    const auto& s = states[std::size_t(state)];
+    const float time = bound ? layers_[std::size_t(layer)].time : 0.0f;
     info.name = s.name;
     info.length = s.length;
     info.loop = s.loop;
-    info.normalizedTime = s.length > 0 ? l.time / s.length : 1.0f;
+    info.normalizedTime = s.length > 0 ? time / s.length : 1.0f;
     return info;
 }
 

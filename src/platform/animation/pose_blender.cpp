@@ -26,6 +26,8 @@ std::vector<std::uint16_t> PoseBlender::Bind(const AnimationClip& clip) {
             c.property = t.property;
             channels_.push_back(c);
         }
+        if (t.property == AnimatedProperty::Rotation)
+            for (int k = 0; k < 3; ++k) channels_[i].partialRotation |= t.curves[std::size_t(k)].empty();
         out.push_back(std::uint16_t(i));
     }
     return out;
@@ -72,7 +74,7 @@ void PoseBlender::Begin(GameObject& root) {
             case AnimatedProperty::Position: c.base = Vec4(o->localPosition(), 0); break;
             case AnimatedProperty::Rotation:
                 c.baseRotation = o->localRotation();
-                c.base = Vec4(o->localEulerAngles(), 0);
+                if (c.partialRotation) c.base = Vec4(o->localEulerAngles(), 0);
                 break;
             case AnimatedProperty::Scale: c.base = Vec4(o->localScale(), 0); break;
             case AnimatedProperty::Color: c.base = ToVec4(c.color->animatedColor()); break;

@@ -39,6 +39,7 @@ private:
         ObjectRef target;
         AnimatedColor* color = nullptr;  // lives as long as `target`
         bool resolved = false;
+        bool partialRotation = false;  // some clip keys only some Euler angles: the others come from the object
         float weight = 0;
         Vec4 base{0};
         Vec4 sum{0};

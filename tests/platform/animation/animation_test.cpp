@@ -182,6 +182,23 @@ TEST_F(AnimationTest, AColourTrackDrivesTheColouredComponentOfAChildFoundByPath)
     EXPECT_FLOAT_EQ(model.GetComponent<Tinted>()->color.g, 1);  // the template is left alone
 }
 
+TEST_F(AnimationTest, ClipsInTheFieldsAnswerByNameWhileTheSceneIsStillBeingBuilt) {
+    AnimationClip idle = SlideX("Idle", 0, 1);
+    AnimationClip move = SlideX("Move", 0, 1);
+    world().BeginBuild();
+    Animation& anim = world().CreateObject("Unit").AddComponent<Animation>([&](Animation& a) {
+        a.clip = &idle;
+        a.clips = {&move};
+    });
+    ASSERT_NE(anim["Move"], nullptr);  // creation has not run yet
+    anim["Move"]->speed = 2;
+    EXPECT_EQ(anim.GetClip("Idle"), &idle);
+    world().EndBuild();
+    EXPECT_EQ(anim.GetClipCount(), 2);
+    EXPECT_TRUE(anim.IsPlaying("Idle"));  // plays automatically
+    EXPECT_FLOAT_EQ(anim["Move"]->speed, 2);
+}
+
 TEST_F(AnimationTest, UnknownClipNamesWarnAndChangeNothing) {
     AnimationClip slide = SlideX("Slide", 0, 1);
     GameObject& o = world().CreateObject("Box");

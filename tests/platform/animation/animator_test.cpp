@@ -88,6 +88,15 @@ TEST_F(AnimatorTest, UnknownNamesWarnOnceAndReadAsZero) {
     EXPECT_TRUE(a.IsInState("Spawn"));
 }
 
+TEST_F(AnimatorTest, AnAnimatorNotYetActiveReadsAsInItsFirstState) {
+    GameObject& o = world().CreateObject("Enemy");
+    o.SetActive(false);
+    Animator& a = o.AddComponent<Animator>([&](Animator& x) { x.controller = &controller; });
+    EXPECT_TRUE(a.IsInState("Spawn"));
+    EXPECT_EQ(a.GetCurrentStateName(1), "Idle");
+    EXPECT_EQ(a.GetCurrentStateName(2), "");
+}
+
 TEST_F(AnimatorTest, ReactivationStartsOverWithTheDefaults) {
     Animator& a = Make();
     a.SetBool("IsFlying", true);
