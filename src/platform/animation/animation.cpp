@@ -224,7 +224,7 @@ void Animation::Evaluate(float dt) {
             continue;
         }
         const WrapMode mode = ModeOf(s);
-        if (mode != WrapMode::Once && mode != WrapMode::Default) continue;
+        if (mode != WrapMode::Once) continue;
         const float length = s.length();
         if ((s.speed >= 0 && s.time >= length) || (s.speed < 0 && s.time <= 0)) StopState(s);
     }

@@ -26,7 +26,7 @@ public:
     AnimationClip* clip = nullptr;        // the default clip
     std::vector<AnimationClip*> clips;    // further clips, registered at creation under their names
     bool playAutomatically = true;        // play the default clip whenever the component becomes active
-    WrapMode wrapMode = WrapMode::Default;  // for every clip; Default: each clip's own
+    WrapMode wrapMode = WrapMode::Default;  // for clips whose own mode is Default; Default: Once
 
     Animation() = default;
     Animation(const Animation& other);

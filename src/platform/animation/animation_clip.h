@@ -25,7 +25,7 @@
 namespace Platform {
 
 enum class WrapMode {
-    Default,       // the clip's own mode (for a clip: Once)
+    Default,       // on a clip: the Animation component's mode; on the component: Once
     Once,          // stops at the end (or at the start when playing backwards)
     Loop,          // starts over at the end
     PingPong,      // runs forwards, then backwards, and so on
@@ -58,7 +58,7 @@ public:
         std::size_t track_;
     };
 
-    WrapMode wrapMode = WrapMode::Once;
+    WrapMode wrapMode = WrapMode::Default;
 
     // The length set by SetLength, else the time of the last key.
     float length() const;

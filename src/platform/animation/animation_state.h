@@ -23,7 +23,7 @@ public:
     float weight = 0;     // share in the blend, 0..1
     int layer = 0;        // higher layers blend over the pose of lower ones by their weight
     bool enabled = false;  // playing
-    WrapMode wrapMode;
+    WrapMode wrapMode;    // the clip's at first; Default: the component's
 
     float length() const { return clip ? clip->length() : 0.0f; }
     float normalizedTime() const;

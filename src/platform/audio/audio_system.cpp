@@ -25,7 +25,6 @@ void AudioSystem::AfterUpdate(float) { Advance(Time::unscaledDeltaTime()); }
 void AudioSystem::Advance(double seconds) {
     // Walk backwards: a source that falls silent is swapped out with the last one.
     for (std::size_t i = sounding_.size(); i-- > 0;) {
-        if (i >= sounding_.size()) continue;
         AudioSource* s = sounding_[i];
         if (!s->Advance(seconds)) Remove(*s);
     }

@@ -12,13 +12,15 @@ using namespace Platform;
 
 namespace {
 
-// Runs against SDL's dummy audio driver (the test environment sets SDL_AUDIODRIVER=dummy).
+// Runs against SDL's dummy audio driver, which takes sound at the device's pace and plays nothing.
 class SdlAudioBackendTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         backend = OpenSdlAudioBackend();
-        if (!backend) GTEST_SKIP() << "no audio driver";
+        ASSERT_NE(backend, nullptr);
     }
+    void TearDown() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
     std::unique_ptr<AudioBackend> backend;
     std::unique_ptr<AudioClip> tone = Synth::MakeClip("Tone", {.wave = Synth::Wave::Sine, .duration = 0.5f});
 };
