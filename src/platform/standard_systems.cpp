@@ -5,6 +5,7 @@
 #include "platform/backend/sdl_audio_backend.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
+#include "platform/physics/pointer_on_collider.h"
 #include "platform/ui/ui_system.h"
 
 namespace Platform {
@@ -13,6 +14,7 @@ void InstallStandardSystems(Engine& engine, const StandardSystemsOptions& option
     engine.AddSystem<InputSystem>();
     engine.AddSystem<UiSystem>();
     engine.AddSystem<PhysicsSystem>();
+    engine.AddSystem<PointerOnColliderSystem>();
     engine.AddSystem<AnimationSystem>();
     engine.AddSystem<AudioSystem>(options.headless ? nullptr : OpenSdlAudioBackend());
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kMinExtent = 1e-4f;
 constexpr int kPoolSize = 16384;  // manifolds and algorithms before Bullet falls back to the heap
+constexpr float kVelocityPrediction = 0.5f;  // times a collider's half size, along its motion
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -66,10 +67,70 @@ private:
     const BulletWorld& world_;
 };
 
+// The dispatcher that knows its world, so that the near callback can record touches.
+class BulletWorld::Dispatcher final : public btCollisionDispatcher {
+public:
+    Dispatcher(btCollisionConfiguration* configuration, BulletWorld& world)
+        : btCollisionDispatcher(configuration), world(world) {
+        setNearCallback(&BulletWorld::NearCallback);
+    }
+    BulletWorld& world;
+};
+
+// Narrow phase for one broadphase pair. A trigger needs no contact points, only whether the
+// shapes overlap: two spheres are settled by their centres' distance; other trigger pairs run
+// Bullet's algorithm and look for a penetrating point. Solid pairs go the usual way.
+void BulletWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    BulletWorld& world = static_cast<Dispatcher&>(dispatcher).world;
+    if (!world.IsTrigger(*a) && !world.IsTrigger(*b)) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    // Every trigger pair is tested in every step (none is put to sleep): the touching set is
+    // rebuilt from these tests, so a skipped pair would look like one that came apart.
+    bool touching = false;
+    const btCollisionShape* sa = a->getCollisionShape();
+    const btCollisionShape* sb = b->getCollisionShape();
+    if (sa->getShapeType() == SPHERE_SHAPE_PROXYTYPE && sb->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar reach = static_cast<const btSphereShape*>(sa)->getRadius() +
+                               static_cast<const btSphereShape*>(sb)->getRadius();
+        touching = (a->getWorldTransform().getOrigin() - b->getWorldTransform().getOrigin()).length2() < reach * reach;
+    } else {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        if (pair.m_algorithm) {
+            btManifoldArray& manifolds = world.manifolds_;
+            manifolds.resize(0);
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int m = 0; m < manifolds.size() && !touching; ++m)
+                for (int k = 0, n = manifolds[m]->getNumContacts(); k < n && !touching; ++k)
+                    touching = manifolds[m]->getContactPoint(k).getDistance() < 0;
+        }
+    }
+    if (touching) world.RecordTouch(*a, *b);
+}
+
+void BulletWorld::RecordTouch(const btCollisionObject& a, const btCollisionObject& b) {
+    std::uint32_t ia = std::uint32_t(a.getUserIndex3()), ib = std::uint32_t(b.getUserIndex3());
+    auto* oa = static_cast<GameObject*>(a.getUserPointer());
+    auto* ob = static_cast<GameObject*>(b.getUserPointer());
+    if (ib < ia) {
+        std::swap(ia, ib);
+        std::swap(oa, ob);
+    }
+    const std::uint64_t key = PairKey(ia, ib);
+    if (touching_.Insert(key) && !touchedBefore_.Contains(key)) enters_.push_back({ObjectRef(oa), ObjectRef(ob)});
+}
+
 BulletWorld::BulletWorld() {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>(PoolInfo());
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    dispatcher_ = std::make_unique<Dispatcher>(configuration_.get(), *this);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
+    // Stretch each moving collider's tree volume ahead of its motion by a quarter of its size:
+    // a collider then leaves its volume (which costs a tree update and a query) every few steps
+    // instead of nearly every step, for a few more close pairs to test.
+    broadphase_->setVelocityPrediction(kVelocityPrediction);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
@@ -213,9 +274,13 @@ void BulletWorld::RemoveStandAlone(std::int32_t slot) {
 }
 
 void BulletWorld::PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation) {
+    btTransform t = e.standAlone->getWorldTransform();
+    if (rotation != e.rotation) t.setRotation(ToBt(rotation));
+    const Vec3 offset = e.params.center * e.params.scale;
+    t.setOrigin(ToBt(offset == Vec3(0) ? position : position + rotation * offset));
+    e.standAlone->setWorldTransform(t);
     e.position = position;
     e.rotation = rotation;
-    e.standAlone->setWorldTransform(ToBt(position + rotation * (e.params.center * e.params.scale), rotation));
 }
 
 void BulletWorld::SyncColliders() {
@@ -236,7 +301,10 @@ void BulletWorld::SyncColliders() {
             // Pairs hold algorithms made for the old shape.
             world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
                 e.standAlone->getBroadphaseHandle(), dispatcher_.get());
-            PlaceStandAlone(e, o.position(), o.rotation());
+            e.standAlone->setWorldTransform(
+                ToBt(o.position() + o.rotation() * (params.center * params.scale), o.rotation()));
+            e.position = o.position();
+            e.rotation = o.rotation();
             continue;
         }
         const Vec3 position = o.position();
@@ -486,46 +554,19 @@ void BulletWorld::SyncTransforms() {
 void BulletWorld::Step(float dt) {
     SyncColliders();
     SyncBodiesIn(dt);
-    world_->stepSimulation(dt, 0);
+    enters_.clear();
+    // Without bodies there is nothing to integrate or solve: collision detection alone will do.
+    if (bodyList_.empty())
+        world_->performDiscreteCollisionDetection();
+    else
+        world_->stepSimulation(dt, 0);
     SyncBodiesOut();
-    CollectTouches();
+    FindEnters();
 }
 
-void BulletWorld::CollectTouches() {
-    touching_.clear();
-    const int manifolds = dispatcher_->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const btCollisionObject* a = m->getBody0();
-        const btCollisionObject* b = m->getBody1();
-        if (!IsTrigger(*a) && !IsTrigger(*b)) continue;
-        bool touching = false;
-        for (int k = 0, n = m->getNumContacts(); k < n && !touching; ++k)
-            touching = m->getContactPoint(k).getDistance() < 0;
-        if (!touching) continue;
-        std::uint32_t ia = std::uint32_t(a->getUserIndex3()), ib = std::uint32_t(b->getUserIndex3());
-        auto* oa = static_cast<GameObject*>(a->getUserPointer());
-        auto* ob = static_cast<GameObject*>(b->getUserPointer());
-        if (ib < ia) {
-            std::swap(ia, ib);
-            std::swap(oa, ob);
-        }
-        touching_.push_back({PairKey(ia, ib), oa, ob});
-    }
-    std::sort(touching_.begin(), touching_.end());
-
-    enters_.clear();
-    currentKeys_.clear();
-    std::size_t p = 0;
-    for (std::size_t i = 0; i < touching_.size(); ++i) {
-        const Touch& t = touching_[i];
-        if (!currentKeys_.empty() && currentKeys_.back() == t.key) continue;
-        currentKeys_.push_back(t.key);
-        while (p < previous_.size() && previous_[p] < t.key) ++p;
-        if (p < previous_.size() && previous_[p] == t.key) continue;
-        enters_.push_back({ObjectRef(t.first), ObjectRef(t.second)});
-    }
-    previous_.swap(currentKeys_);
+void BulletWorld::FindEnters() {
+    std::swap(touchedBefore_, touching_);
+    touching_.Clear();
 }
 
 void BulletWorld::DeliverEnters() {

@@ -16,8 +16,9 @@
 // Before a step, each stand-alone collider whose object moved (or whose shape fields or scale
 // changed) is placed again; bodies take their pending forces, hand-set velocities and moved
 // objects. After a step, dynamic bodies write their transform and velocities back. The
-// touching trigger pairs of the step (a manifold with a penetrating point) are keyed by their
-// two ids and kept sorted; the keys not among the previous step's are the step's enters.
+// touching trigger pairs of the step are found in the narrow phase (the near callback: two
+// spheres by their centres' distance, other shapes by a penetrating contact point), keyed by
+// their two ids and kept in a hashed set; a key not in the previous step's set is an enter.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -29,6 +30,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/pair_set.h"
 #include "platform/physics/physics.h"
 
 namespace Platform {
@@ -103,16 +105,14 @@ private:
         Quat rotation{1, 0, 0, 0};
         Vec3 velocity{0}, angularVelocity{0};  // as last written to the component
     };
-    struct Touch {
-        std::uint64_t key;
-        GameObject* first;
-        GameObject* second;
-        bool operator<(const Touch& o) const { return key < o.key; }
-    };
     struct Enter {
         ObjectRef first, second;
     };
     class PairFilter;
+    class Dispatcher;
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    void RecordTouch(const btCollisionObject& a, const btCollisionObject& b);
 
     static ShapeParams ReadParams(const Collider& c, Vec3 scale);
     static std::unique_ptr<btCollisionShape> MakeShape(const ShapeParams& p);
@@ -126,11 +126,11 @@ private:
     void SyncColliders();
     void SyncBodiesIn(float dt);
     void SyncBodiesOut();
-    void CollectTouches();
+    void FindEnters();  // ends the step's bookkeeping: this step becomes the one before
     bool IsTrigger(const btCollisionObject& o) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -147,9 +147,9 @@ private:
     std::uint32_t nextId_ = 1;
     Vec3 gravity_{0, -9.81f, 0};
 
-    std::vector<Touch> touching_;
-    std::vector<std::uint64_t> previous_, currentKeys_;
-    std::vector<Enter> enters_;
+    PairSet touching_, touchedBefore_;  // trigger pairs touching in this step and the one before
+    std::vector<Enter> enters_;         // this step's new pairs, in the broadphase's pair order
+    btManifoldArray manifolds_;
 };
 
 }  // namespace Platform

@@ -1,0 +1,54 @@
+// One physics step with n trigger spheres (radius 0.5) walking straight lines on a square and
+// turning back at its edges. The square grows with n so that the density stays that of 2,000
+// movers on 100 x 100 units; then the work per collider is constant and the step should grow
+// close to linearly in n.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+
+namespace {
+
+using namespace Platform;
+
+void BM_PhysicsStepMovingTriggers(benchmark::State& state) {
+    const int n = int(state.range(0));
+    EngineOptions options;
+    options.seed = 1;
+    Engine engine(options);
+    PhysicsSystem& physics = engine.AddSystem<PhysicsSystem>();
+    const float half = 50 * std::sqrt(float(n) / 2000);
+    std::vector<GameObject*> movers;
+    std::vector<Vec3> directions;
+    for (int i = 0; i < n; ++i) {
+        GameObject& o = engine.world().CreateObject("Mover");
+        o.SetPosition({Random::Range(-half, half), 0, Random::Range(-half, half)});
+        o.AddComponent<SphereCollider>([](SphereCollider& c) { c.isTrigger = true; });
+        const float a = Random::Range(0.0f, 6.2831853f);
+        movers.push_back(&o);
+        directions.push_back({std::cos(a), 0, std::sin(a)});
+    }
+    const float dt = 1.0f / 60;
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            Vec3 p = movers[std::size_t(i)]->position() + directions[std::size_t(i)] * (2 * dt);
+            if (std::fabs(p.x) > half || std::fabs(p.z) > half) {
+                directions[std::size_t(i)] = -directions[std::size_t(i)];
+                p = glm::clamp(p, Vec3(-half), Vec3(half));
+            }
+            movers[std::size_t(i)]->SetPosition(p);
+        }
+        physics.FixedStep(dt);
+    }
+    state.SetComplexityN(n);
+    state.counters["colliders"] = physics.colliderCount();
+}
+BENCHMARK(BM_PhysicsStepMovingTriggers)->Arg(500)->Arg(2000)->Arg(8000)->Complexity();
+
+}  // namespace
