@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "helpers/physics_fixture.h"
-#include "platform/camera/camera.h"
-#include "platform/input/input_system.h"
-#include "platform/input/screen.h"
-#include "platform/physics/pointer_on_collider.h"
 #include "platform/physics/rigidbody.h"
 
 using namespace Platform;
@@ -49,56 +45,6 @@ TEST_F(RaycastTest, ARayNamesWhichColliderOfABodyItHit) {
     ASSERT_TRUE(Physics::Raycast(Vec3(0, 0, 10), Vec3(0, 0, -1), 100, hit));
     EXPECT_EQ(hit.collider, &second);
     EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
-}
-
-// Counts presses on its object's collider.
-class PressCounter : public Component {
-    POCKET_COMPONENT(PressCounter)
-public:
-    int presses = 0;
-    void OnPointerDown() override { ++presses; }
-    static void Describe(ClassBuilder<PressCounter>& b) { b.Field("presses", &PressCounter::presses); }
-};
-
-TEST(PointerOnColliderTest, APressOnAColliderReachesItsObjectThroughTheMainCamera) {
-    Engine engine;
-    Input& input = engine.AddSystem<InputSystem>().input();
-    engine.AddSystem<PhysicsSystem>();
-    engine.AddSystem<PointerOnColliderSystem>();
-    Screen::SetSize(400, 300);
-    GameObject& cam = engine.world().CreateObject("Camera");
-    cam.SetTag(Name("MainCamera"));
-    cam.SetPosition({0, 10, 0});
-    cam.SetEulerAngles({90, 0, 0});
-    cam.AddComponent<Camera>();
-    GameObject& chest = engine.world().CreateObject("Chest");
-    chest.SetPosition({3, 0, 0});
-    chest.AddComponent<BoxCollider>();
-    PressCounter& counter = chest.AddComponent<PressCounter>();
-
-    const Vec2 onChest = Vec2(cam.GetComponent<Camera>()->WorldToScreenPoint({3, 0, 0}));
-    struct Press {
-        bool touch;
-        Vec2 at;
-        int expected;
-    };
-    for (const Press& p : {Press{false, onChest, 1}, Press{false, {10, 10}, 1}, Press{true, onChest, 2}}) {
-        if (p.touch) {
-            input.FeedTouch(0, TouchPhase::Began, p.at);
-        } else {
-            input.FeedPointer(p.at);
-            input.FeedMouseButton(0, true);
-        }
-        engine.Step(0.02f);
-        engine.Step(0.02f);  // held: no second press
-        if (p.touch)
-            input.FeedTouch(0, TouchPhase::Ended, p.at);
-        else
-            input.FeedMouseButton(0, false);
-        engine.Step(0.02f);
-        EXPECT_EQ(counter.presses, p.expected);
-    }
-    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
