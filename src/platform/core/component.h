@@ -14,8 +14,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "platform/core/class_info.h"
+#include "platform/core/component_pool.h"
 #include "platform/core/handle.h"
 #include "platform/core/name.h"
 #include "platform/core/routine.h"
@@ -29,6 +31,12 @@ class World;
 class Component {
 public:
     virtual ~Component() = default;
+    // Components are kept together in memory (see ComponentPool), so the frame loop's walk over
+    // them stays in few cache lines.
+    static void* operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { ComponentPool::Free(block, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* block, std::size_t, std::align_val_t align) { ::operator delete(block, align); }
     virtual const ClassInfo& Class() const = 0;
 
     GameObject& gameObject() const { return *object_; }
