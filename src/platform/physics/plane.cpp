@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/field_traits.h"
+
 namespace Platform {
 namespace {
 Vec3 Normalised(Vec3 v) {
@@ -24,6 +26,10 @@ bool Plane::Raycast(const Ray& ray, float& enter) const {
     }
     enter = -GetDistanceToPoint(ray.origin) / facing;
     return enter > 0;
+}
+
+std::string Plane::ToString() const {
+    return "(normal:" + FieldTraits<Vec3>::ToString(normal) + ", distance:" + FormatFloat(distance) + ")";
 }
 
 }  // namespace Platform

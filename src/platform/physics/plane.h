@@ -1,6 +1,8 @@
-// An infinite plane: the points p with dot(normal, p) + distance = 0. The ground plane through
-// the origin with its normal pointing up is Plane(Vec3(0, 1, 0), Vec3(0)).
+// An infinite plane: the points p with dot(normal, p) + distance = 0. A default plane is the
+// ground: through the origin with its normal pointing up.
 #pragma once
+
+#include <string>
 
 #include "platform/core/math.h"
 #include "platform/physics/ray.h"
@@ -26,6 +28,9 @@ struct Plane {
     // `enter` the distance along the ray. A ray parallel to the plane gives false and 0; a plane
     // behind the origin gives false and the (negative) distance backwards.
     bool Raycast(const Ray& ray, float& enter) const;
+
+    // "(normal:(0, 1, 0), distance:0)", as a component field reads.
+    std::string ToString() const;
 };
 
 }  // namespace Platform

@@ -80,6 +80,7 @@ TEST_F(CameraTest, ARayPointingAwayFromTheGroundDoesNotMeetIt) {
     float enter = 1;
     EXPECT_FALSE(Plane(Vec3(0, 1, 0), Vec3(0)).Raycast(Ray({0, 1, 0}, {1, 0, 0}), enter));
     EXPECT_EQ(enter, 0);  // parallel
+    EXPECT_EQ(Plane().ToString(), "(normal:(0, 1, 0), distance:0)");  // the ground
 }
 
 TEST_F(CameraTest, WorldToScreenUndoesScreenToRayAndAgreesWithTheMatrices) {

@@ -113,3 +113,28 @@ TEST_F(RigidbodyTest, ATriggerOnAFallingBodyReportsWhatItFallsInto) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RigidbodyTest, ABodysCollidersStandAloneWithoutItAndLeaveWithTheirObject) {
+    Rigidbody& rb = Body({0, 0, 0}, false);
+    GameObject& o = rb.gameObject();
+    o.AddComponent<SphereCollider>([](SphereCollider& c) { c.isTrigger = true; });
+    EXPECT_EQ(physics.bodyCount(), 1);
+    EXPECT_EQ(physics.colliderCount(), 2);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Vec3(0, 0, -5), Vec3(0, 0, 1), 10, hit));
+    rb.SetEnabled(false);
+    EXPECT_EQ(physics.bodyCount(), 0);
+    EXPECT_TRUE(Physics::Raycast(Vec3(0, 0, -5), Vec3(0, 0, 1), 10, hit));
+    EXPECT_EQ(hit.gameObject, &o);
+    rb.SetEnabled(true);
+    Steps(1);
+    world().Destroy(o);
+    Steps(1);
+    EXPECT_EQ(physics.bodyCount(), 0);
+    EXPECT_EQ(physics.colliderCount(), 0);
+    EXPECT_FALSE(Physics::Raycast(Vec3(0, 0, -5), Vec3(0, 0, 1), 10, hit));
+}
+
+}  // namespace
