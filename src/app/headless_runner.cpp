@@ -71,6 +71,29 @@ std::int64_t FrameBudget(const RunnerOptions& o, const InputScript& script) {
     return std::int64_t(std::ceil(10.0 / o.dt - 1e-9));
 }
 
+// Writes what the command line asked for at the end: settings, queries, then the report line.
+int PrintResults(const RunnerOptions& o, const std::vector<QueryPath>& queries, Platform::Engine& engine,
+                 RunReport& report) {
+    std::string lines;
+    if (o.dumpSettings) lines += SettingsDump(engine.settings());
+    for (std::size_t i = 0; i < queries.size(); ++i) {
+        const FieldValue v = ReadField(engine.world(), queries[i]);
+        if (!v.error.empty()) return FailWith("--query " + o.queries[i] + ": " + v.error);
+        lines += o.queries[i] + " = " + v.value + "\n";
+    }
+    if (o.report) {
+        report.scene = engine.activeScene();
+        report.gameSeconds = engine.time().time;
+        report.liveObjects = engine.world().liveObjects();
+        report.peakObjects = engine.world().peakObjects();
+        report.peakMemoryKb = PeakMemoryKb();
+        lines += ReportJson(report) + "\n";
+    }
+    std::fputs(lines.c_str(), stdout);
+    std::fflush(stdout);
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunHeadless(const RunnerOptions& o) {
@@ -104,10 +127,10 @@ int RunHeadless(const RunnerOptions& o) {
     RunReport report;
     report.setupSeconds = SecondsSince(setupStart);
 
+    const std::int64_t budget = FrameBudget(o, script);
     ScriptPlayer player(std::move(script.events));
     AutoplayDriver autoplay(o.autoplay, o.seed);
     const float dt = float(o.dt);
-    const std::int64_t budget = FrameBudget(o, script);
     const Clock::time_point loopStart = Clock::now();
     std::int64_t frame = 0;
     while (frame < budget) {
@@ -119,26 +142,8 @@ int RunHeadless(const RunnerOptions& o) {
         if (engine.quitRequested()) break;
     }
     report.wallSeconds = SecondsSince(loopStart);
-
-    std::string lines;
-    if (o.dumpSettings) lines += SettingsDump(engine.settings());
-    for (std::size_t i = 0; i < queries.size(); ++i) {
-        const FieldValue v = ReadField(engine.world(), queries[i]);
-        if (!v.error.empty()) return FailWith("--query " + o.queries[i] + ": " + v.error);
-        lines += o.queries[i] + " = " + v.value + "\n";
-    }
-    std::fputs(lines.c_str(), stdout);
-    if (o.report) {
-        report.scene = engine.activeScene();
-        report.frames = frame;
-        report.gameSeconds = engine.time().time;
-        report.liveObjects = engine.world().liveObjects();
-        report.peakObjects = engine.world().peakObjects();
-        report.peakMemoryKb = PeakMemoryKb();
-        std::printf("%s\n", ReportJson(report).c_str());
-    }
-    std::fflush(stdout);
-    return kExitOk;
+    report.frames = frame;
+    return PrintResults(o, queries, engine, report);
 }
 
 }  // namespace App

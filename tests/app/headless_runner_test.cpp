@@ -94,10 +94,16 @@ TEST(HeadlessRunner, ReportCarriesEveryField) {
 
 TEST(HeadlessRunner, QuitInTheScriptEndsTheRunAfterThatFrame) {
     TempFolder folder;
-    const std::string script = WriteFile(folder, "quit.txt", "1 quit\n");
-    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--input", script, "--report"});
+    const std::string early = WriteFile(folder, "early.txt", "1 quit\n");
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--frames", "600", "--input", early,
+                                              "--report"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\"frames\":60"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"frames\":60,"), std::string::npos) << r.out;
+    // Without a length the script's quit decides, even past the ten seconds of a plain run.
+    const std::string late = WriteFile(folder, "late.txt", "12 quit\n");
+    const auto l = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--input", late, "--report"});
+    ASSERT_EQ(l.status, 0) << l.err;
+    EXPECT_NE(l.out.find("\"frames\":720,"), std::string::npos) << l.out;
 }
 
 TEST(HeadlessRunner, SceneParametersAndThePhysicsStepReachTheScene) {
