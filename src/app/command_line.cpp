@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/desktop_app.h"
 #include "app/exit_status.h"
 #include "app/headless_runner.h"
 #include "app/runner_options.h"
@@ -21,7 +22,7 @@ int Main(int argc, char** argv) {
     if (options.device) Platform::Device::SetKind(*options.device);
     if (options.scene.empty()) options.scene = Platform::SceneRegistry::Find("Entry") ? "Entry" : "Demo";
     if (options.headless) return RunHeadless(options);
-    return FailWith("this build has no desktop window yet; run with --headless");
+    return RunDesktop(options);
 }
 
 }  // namespace App

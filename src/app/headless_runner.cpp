@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/autoplay_driver.h"
+#include "app/data_folder.h"
 #include "app/exit_status.h"
 #include "app/field_query.h"
 #include "app/input_script.h"
@@ -48,14 +49,6 @@ std::string LoadScript(const std::string& file, InputScript& script) {
     for (const ScriptEvent& e : script.events)
         if (e.verb == ScriptVerb::Load && !Platform::SceneRegistry::Find(e.name))
             return file + ": line " + std::to_string(e.line) + ": unknown scene \"" + e.name + "\"";
-    return {};
-}
-
-// Makes the data folder if it is missing; returns an error text or empty.
-std::string PrepareDataFolder(const std::string& dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (!std::filesystem::is_directory(dir, ec)) return "cannot use data folder \"" + dir + "\"";
     return {};
 }
 

@@ -26,7 +26,7 @@ bool ParseStep(std::string_view text, double& out) { return ParseNumber(text, ou
 // Options that take a value, as "--name VALUE" or "--name=VALUE".
 constexpr std::string_view kValued[] = {"--scene", "--seconds", "--frames",     "--dt",     "--seed",
                                         "--data-dir", "--input", "--query", "--param", "--physics-dt",
-                                        "--device"};
+                                        "--device", "--screenshot", "--screenshot-scale"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view v : kValued)
@@ -67,6 +67,13 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
         o.queries.emplace_back(value);
     } else if (name == "--param") {
         return o.params.Add(value);
+    } else if (name == "--screenshot") {
+        if (value.empty()) return "--screenshot needs a file";
+        o.screenshot = value;
+    } else if (name == "--screenshot-scale") {
+        double s = 0;
+        if (!ParseNumber(value, s) || s <= 0 || s > 8) return "--screenshot-scale needs a number in (0, 8], got " + Quoted(value);
+        o.screenshotScale = s;
     } else if (name == "--device") {
         o.device = Platform::Device::KindFromName(value);
         if (!o.device) return "--device needs desktop, editor, phone, console or other, got " + Quoted(value);
@@ -118,6 +125,7 @@ ParsedOptions ParseRunnerOptions(int argc, const char* const* argv) {
         *flag = true;
     }
     if (o.seconds && o.frames) result.error = "give --seconds or --frames, not both";
+    else if (o.headless && !o.screenshot.empty()) result.error = "--screenshot needs a window; leave out --headless";
     return result;
 }
 
@@ -140,6 +148,9 @@ const char* UsageText() {
            "  --param NAME=VALUE  a scene parameter (a number or a word); repeatable\n"
            "  --device KIND       the device the app says it runs on: desktop (default), editor,\n"
            "                      phone, console or other\n"
+           "  --screenshot FILE   draw the scene in a window for --seconds (default 1) of --dt steps,\n"
+           "                      write the last frame to FILE (PNG) and stop\n"
+           "  --screenshot-scale F  scale of the written screenshot (default 1)\n"
            "  --help              this text\n";
 }
 

@@ -30,6 +30,8 @@ struct RunnerOptions {
     Platform::SceneParams params;
     std::optional<double> physicsDt;    // default: the engine's physics step
     std::optional<Platform::DeviceKind> device;  // default: the machine's own kind
+    std::string screenshot;             // desktop: write the last frame here, then stop
+    double screenshotScale = 1;
 };
 
 struct ParsedOptions {

@@ -1,0 +1,85 @@
+#include "platform/backend/sdl_desktop.h"
+
+#include <SDL.h>
+
+#include "platform/backend/gl_render_system.h"
+#include "platform/backend/gl_screenshot.h"
+#include "platform/backend/sdl_input.h"
+#include "platform/core/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/input/screen.h"
+
+namespace Platform {
+
+std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions& options, std::string& error) {
+    std::unique_ptr<SdlDesktop> d(new SdlDesktop());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->sdlStarted_ = true;
+    if (std::string reason = MissingDisplayReason(); !reason.empty()) {
+        error = reason;
+        return nullptr;
+    }
+    d->window_ = SdlWindow::Open(options, error);
+    if (!d->window_) return nullptr;
+    d->renderer_ = std::make_unique<GlRenderer>();
+    if (!d->renderer_->Init(GlyphAtlas::DefaultFontFile(), error)) return nullptr;
+    InputSystem* input = engine.GetSystem<InputSystem>();
+    if (!input) {
+        error = "the engine has no input system";
+        return nullptr;
+    }
+    d->input_ = std::make_unique<SdlInput>(input->input());
+    d->system_ = &engine.AddSystem<GlRenderSystem>();
+    d->system_->renderer = d->renderer_.get();
+    d->UpdateSize();
+    return d;
+}
+
+SdlDesktop::~SdlDesktop() {
+    if (system_) system_->renderer = nullptr;
+    input_.reset();
+    renderer_.reset();  // its GL objects go before the context
+    window_.reset();
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+void SdlDesktop::UpdateSize() {
+    const int w = window_->drawableWidth(), h = window_->drawableHeight();
+    Screen::SetSize(w, h);
+    input_->SetWindowSize(window_->pointWidth(), window_->pointHeight(), w, h);
+}
+
+bool SdlDesktop::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    return !closeRequested_;
+}
+
+void SdlDesktop::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: closeRequested_ = true; return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+                window_->ToggleFullscreen();
+                UpdateSize();
+            }
+            break;
+        default: break;
+    }
+    input_->Handle(e);
+}
+
+void SdlDesktop::Present() { window_->SwapBuffers(); }
+
+bool SdlDesktop::Capture(const std::string& file, float scale, std::string& error) {
+    return SaveFramebufferPng(window_->drawableWidth(), window_->drawableHeight(), scale, file, error);
+}
+
+}  // namespace Platform

@@ -1,0 +1,52 @@
+// The desktop window: an SDL2 window (resizable, high-DPI aware) with an OpenGL 3.3 core
+// context, vsync on where the driver allows it. Sizes are in drawable pixels, which differ from
+// the window's points on high-DPI screens.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace Platform {
+
+struct WindowOptions {
+    std::string title = "Pocket Arcade";
+    int width = 1280, height = 720;  // in points
+    bool vsync = true;
+    bool hidden = false;  // tests draw into a window that never shows
+};
+
+class SdlWindow {
+public:
+    // Opens the window, or returns nullptr with `error` saying why (no display, no GL 3.3).
+    // SDL's video subsystem must be initialised.
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    int drawableWidth() const;
+    int drawableHeight() const;
+    int pointWidth() const;
+    int pointHeight() const;
+    bool vsync() const { return vsync_; }
+    std::uint32_t id() const;
+    SDL_Window* handle() const { return window_; }
+
+    void ToggleFullscreen();
+    void SwapBuffers();
+
+private:
+    SdlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool vsync_ = false;
+};
+
+// A reason why no window can open here, or empty: there is no display to show one on (SDL
+// fell back to its off-screen or dummy driver although nobody asked for one).
+std::string MissingDisplayReason();
+
+}  // namespace Platform

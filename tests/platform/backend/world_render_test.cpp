@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "helpers/display_fixture.h"
+#include "platform/camera/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
+
+namespace {
+using namespace Platform;
+
+class WorldRenderTest : public TestSupport::DisplayFixture {
+protected:
+    WorldRenderTest() {
+        GameObject& camera = world().CreateObject("Camera");
+        camera.SetTag("MainCamera");
+        camera.SetPosition({0, 0, -5});
+        camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = {0, 0, 0, 1}; });
+    }
+    static bool Red(Color c) { return c.r > 0.5f && c.g < 0.2f && c.b < 0.2f; }
+    static bool Lit(Color c) { return c.r + c.g + c.b > 0.3f; }
+    Rect Middle(float size) const { return {kWidth / 2 - size / 2, kHeight / 2 - size / 2, size, size}; }
+};
+
+TEST_F(WorldRenderTest, ARedCubeInTheMiddleShowsRedPixelsInTheMiddleAndNotAtTheEdges) {
+    Material red("Red", {1, 0, 0, 1});
+    world().CreateObject("Cube").AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.sharedMaterial = &red; });
+    auto frame = Draw();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width(), kWidth);
+    EXPECT_EQ(Count(*frame, Middle(20), Red), 400);
+    EXPECT_EQ(Count(*frame, {0, 0, 20, float(kHeight)}, Red), 0);
+}
+
+TEST_F(WorldRenderTest, TransparentThingsBlendOverOpaqueOnesBehindThem) {
+    Material red("Red", {1, 0, 0, 1});
+    Material glass("Glass", {0, 0, 1, 0.5f});
+    glass.transparent = true;
+    glass.lit = false;
+    GameObject& back = world().CreateObject("Back");
+    back.SetPosition({0, 0, 2});
+    back.SetLocalScale({3, 3, 1});
+    back.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.sharedMaterial = &red;
+        r.material().lit = false;
+    });
+    // Added first, drawn last: the transparent quad in front still shows the red behind it.
+    GameObject& front = world().CreateObject("Front");
+    front.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = PrimitiveMesh::Quad;
+        r.sharedMaterial = &glass;
+    });
+    auto frame = Draw();
+    ASSERT_TRUE(frame);
+    const Color c = frame->GetPixel(kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(c.r, 0.5f, 0.05f);
+    EXPECT_NEAR(c.b, 0.5f, 0.05f);
+}
+
+TEST_F(WorldRenderTest, SpritesTextsAndParticlesAreDrawn) {
+    Texture* white = Texture::Create("WorldRenderTest.White", 100, 100, {1, 1, 1, 1});
+    GameObject& s = world().CreateObject("Sprite");
+    s.SetPosition({-1.5f, 0, 0});
+    s.AddComponent<SpriteRenderer>([&](SpriteRenderer& r) {
+        r.sprite = Sprite::Create("WorldRenderTest.Square", white);
+        r.color = {0, 1, 0, 1};
+    });
+    GameObject& label = world().CreateObject("Label");
+    label.SetPosition({1.5f, 0, 0});
+    label.AddComponent<TextMesh>([](TextMesh& t) {
+        t.text = "中文";
+        t.characterSize = 0.5f;
+        t.fontSize = 10;
+    });
+    GameObject& sparks = world().CreateObject("Sparks");
+    sparks.SetPosition({0, 1.2f, 0});
+    sparks.AddComponent<ParticleSystem>([](ParticleSystem& p) {
+        p.startSpeed = 0;
+        p.rateOverTime = 0;
+        p.bursts = {{0, 5}};
+        p.startSize = 0.5f;
+        p.shape = ParticleShape::Point;
+        p.startColor = {0, 0, 1, 1};
+    });
+    auto frame = Draw(2);
+    ASSERT_TRUE(frame);
+    const float unit = kHeight / (2 * 5 * 0.57735f);  // pixels per world unit at the origin (fov 60, 5 away)
+    EXPECT_GT(Count(*frame, {kWidth / 2 - 1.5f * unit - 10, kHeight / 2 - 10.0f, 20, 20}, [](Color c) { return c.g > 0.9f && c.r < 0.1f; }), 350)
+        << "the sprite is one unit wide";
+    EXPECT_GT(Count(*frame, {kWidth / 2 + 0.5f * unit, kHeight / 2 - 0.5f * unit, 2 * unit, unit}, Lit), 50)
+        << "the Chinese text has visible strokes";
+    EXPECT_GT(Count(*frame, {kWidth / 2 - 0.3f * unit, kHeight / 2 + 0.9f * unit, 0.6f * unit, 0.6f * unit}, [](Color c) { return c.b > 0.3f; }), 10)
+        << "the particles";
+}
+
+}  // namespace
