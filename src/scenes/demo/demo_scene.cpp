@@ -58,7 +58,9 @@ void BuildDemo(Platform::SceneContext& scene) {
         r.sharedMaterial = Platform::Material::Create("DemoOrb", {1, 0.85f, 0.3f, 1});
     });
     Platform::GameObject& glow = world.CreateObject("Glow", &orb);
-    glow.AddComponent<Platform::MeshRenderer>([](Platform::MeshRenderer& r) {
+    Platform::GameObject& halo = world.CreateObject("Halo", &glow);
+    halo.SetLocalScale(Platform::Vec3(1.5f));
+    halo.AddComponent<Platform::MeshRenderer>([](Platform::MeshRenderer& r) {
         r.mesh = Platform::PrimitiveMesh::Sphere;
         Platform::Material* m = Platform::Material::Create("DemoGlow", {1, 0.9f, 0.5f, 0.3f});
         m->transparent = true;
