@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/data_folder.h"
 #include "app/exit_status.h"
+#include "app/run_setup.h"
 #include "platform/backend/sdl_desktop.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
 #include "platform/standard_systems.h"
 
@@ -47,19 +46,9 @@ private:
 int RunDesktop(const RunnerOptions& o) {
     if (const char* option = HeadlessOnlyOption(o)) return FailWith(std::string(option) + " works only with --headless");
     if (!Platform::SceneRegistry::Find(o.scene)) return FailWith("unknown scene \"" + o.scene + "\"");
-    if (!o.dataDir.empty())
-        if (std::string error = PrepareDataFolder(o.dataDir); !error.empty()) return FailWith(error);
-    if (o.printLog) {
-        Platform::Log::SetEcho(false);
-        Platform::Log::SetPrintToStdout(true);
-    }
+    if (std::string error = PrepareRun(o); !error.empty()) return FailWith(error);
 
-    Platform::EngineOptions engineOptions;
-    engineOptions.seed = o.seed;
-    engineOptions.params = o.params;
-    engineOptions.dataDir = o.dataDir;
-    if (o.physicsDt) engineOptions.fixedDeltaTime = float(*o.physicsDt);
-    Platform::Engine engine(std::move(engineOptions));
+    Platform::Engine engine(EngineOptionsFor(o));
     Platform::InstallStandardSystems(engine, {.headless = false});
 
     const bool screenshot = !o.screenshot.empty();

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "app/autoplay_driver.h"
-#include "app/data_folder.h"
 #include "app/exit_status.h"
 #include "app/field_query.h"
 #include "app/input_script.h"
+#include "app/run_setup.h"
 #include "app/run_report.h"
 #include "app/script_player.h"
 #include "app/settings_dump.h"
@@ -99,21 +99,10 @@ int RunHeadless(const RunnerOptions& o) {
     if (!o.inputFile.empty())
         if (std::string error = LoadScript(o.inputFile, script); !error.empty()) return FailWith(error);
 
-    if (!o.dataDir.empty())
-        if (std::string error = PrepareDataFolder(o.dataDir); !error.empty()) return FailWith(error);
-
-    if (o.printLog) {
-        Platform::Log::SetEcho(false);
-        Platform::Log::SetPrintToStdout(true);
-    }
+    if (std::string error = PrepareRun(o); !error.empty()) return FailWith(error);
 
     const Clock::time_point setupStart = Clock::now();
-    Platform::EngineOptions engineOptions;
-    engineOptions.seed = o.seed;
-    engineOptions.params = o.params;
-    engineOptions.dataDir = o.dataDir;
-    if (o.physicsDt) engineOptions.fixedDeltaTime = float(*o.physicsDt);
-    Platform::Engine engine(std::move(engineOptions));
+    Platform::Engine engine(EngineOptionsFor(o));
     Platform::InstallStandardSystems(engine, {.headless = true});
     Platform::Input& input = engine.GetSystem<Platform::InputSystem>()->input();
     engine.LoadSceneNow(o.scene);

@@ -47,9 +47,9 @@ SdlDesktop::~SdlDesktop() {
 }
 
 void SdlDesktop::UpdateSize() {
-    const int w = window_->drawableWidth(), h = window_->drawableHeight();
-    Screen::SetSize(w, h);
-    input_->SetWindowSize(window_->pointWidth(), window_->pointHeight(), w, h);
+    const SdlWindow::Size pixels = window_->drawableSize(), points = window_->pointSize();
+    Screen::SetSize(pixels.width, pixels.height);
+    input_->SetWindowSize(points.width, points.height, pixels.width, pixels.height);
 }
 
 bool SdlDesktop::PumpEvents() {
@@ -79,7 +79,8 @@ void SdlDesktop::HandleEvent(const SDL_Event& e) {
 void SdlDesktop::Present() { window_->SwapBuffers(); }
 
 bool SdlDesktop::Capture(const std::string& file, float scale, std::string& error) {
-    return SaveFramebufferPng(window_->drawableWidth(), window_->drawableHeight(), scale, file, error);
+    const SdlWindow::Size pixels = window_->drawableSize();
+    return SaveFramebufferPng(pixels.width, pixels.height, scale, file, error);
 }
 
 }  // namespace Platform

@@ -53,28 +53,16 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-int SdlWindow::drawableWidth() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return w;
+SdlWindow::Size SdlWindow::drawableSize() const {
+    Size s;
+    SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+    return s;
 }
 
-int SdlWindow::drawableHeight() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return h;
-}
-
-int SdlWindow::pointWidth() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return w;
-}
-
-int SdlWindow::pointHeight() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return h;
+SdlWindow::Size SdlWindow::pointSize() const {
+    Size s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
 }
 
 std::uint32_t SdlWindow::id() const { return SDL_GetWindowID(window_); }

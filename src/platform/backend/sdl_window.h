@@ -27,10 +27,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    int drawableWidth() const;
-    int drawableHeight() const;
-    int pointWidth() const;
-    int pointHeight() const;
+    struct Size {
+        int width = 0, height = 0;
+    };
+    Size drawableSize() const;  // pixels
+    Size pointSize() const;     // the window system's points
     bool vsync() const { return vsync_; }
     std::uint32_t id() const;
     SDL_Window* handle() const { return window_; }

@@ -1,0 +1,31 @@
+#include "app/run_setup.h"
+
+#include <filesystem>
+
+#include "platform/core/log.h"
+
+namespace App {
+
+std::string PrepareRun(const RunnerOptions& o) {
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.dataDir, ec);
+        if (!std::filesystem::is_directory(o.dataDir, ec)) return "cannot use data folder \"" + o.dataDir + "\"";
+    }
+    if (o.printLog) {
+        Platform::Log::SetEcho(false);
+        Platform::Log::SetPrintToStdout(true);
+    }
+    return {};
+}
+
+Platform::EngineOptions EngineOptionsFor(const RunnerOptions& o) {
+    Platform::EngineOptions engineOptions;
+    engineOptions.seed = o.seed;
+    engineOptions.params = o.params;
+    engineOptions.dataDir = o.dataDir;
+    if (o.physicsDt) engineOptions.fixedDeltaTime = float(*o.physicsDt);
+    return engineOptions;
+}
+
+}  // namespace App
