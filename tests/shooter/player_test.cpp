@@ -24,8 +24,9 @@ class PlayerTest : public ShooterTest::ShooterFixture {
 protected:
     PlayerTest() {
         config.rounds = {RoundSpec{"ROUND 1", 5, 100}};  // one enemy, standing, for the whole test
-        Screen::SetSize(800, 600);
     }
+    static Vec2 ScreenCentre() { return Vec2(Screen::width() / 2.0f, Screen::height() / 2.0f); }
+    static Vec2 RightEdge() { return Vec2(float(Screen::width()), Screen::height() / 2.0f); }
     std::vector<Color> IconColours() {
         std::vector<Color> out;
         GameObject* health = Object("Game/Health");
@@ -87,7 +88,7 @@ TEST_F(PlayerTest, FireRateLimitsHeldAutoShootingAndPressesFireOncePerPress) {
         config.configure = [autoShoot = k.autoShoot](VexGameController& c) { c.autoShoot = autoShoot; };
         Load();
         AddTopCamera();
-        PointAt(Vec2(400, 300));
+        PointAt(ScreenCentre());
         Press(true);
         Frames(60);
         Press(false);
@@ -112,7 +113,7 @@ TEST_F(PlayerTest, RotateBeforeShootingFiresOnTheFrameTheTurnEnds) {
     Load();
     AddTopCamera();
     VexPlayer& player = *Player();
-    PointAt(Vec2(800, 300));  // the right edge: +x, a quarter turn from the player's facing (+z)
+    PointAt(RightEdge());  // the right edge: +x, a quarter turn from the player's facing (+z)
     Press(true);
     Frames(1);
     Press(false);
@@ -147,7 +148,7 @@ TEST_F(PlayerTest, APressOverAnInterfaceElementNeitherAimsNorFires) {
         r.sizeDelta = Vec2(0, 0);
     });
     panel.AddComponent<Image>();
-    PointAt(Vec2(800, 300));
+    PointAt(RightEdge());
     Press(true);
     Frames(1);
     Press(false);

@@ -1,0 +1,31 @@
+// The shooter's screens: the in-game display (score, round and kill progress, health icons, the
+// power-up icon, pause button, joystick and shoot button), the round announcement, the start
+// banner, and the pause, game-over and victory screens with their buttons.
+#pragma once
+
+#include "platform/core/game_object.h"
+
+namespace Platform {
+class Joystick;
+class Text;
+}  // namespace Platform
+
+namespace Scenes {
+
+struct ShooterHud {
+    Platform::GameObject* gameCanvas;
+    Platform::GameObject* pauseCanvas;
+    Platform::GameObject* gameOverCanvas;
+    Platform::GameObject* victoryCanvas;
+    Platform::GameObject* levelUpCanvas;
+    Platform::GameObject* readyGo;
+    Platform::GameObject* multiplierIcon;
+    Platform::GameObject* shootButton;
+    Platform::Joystick* joystick;
+    Platform::Text* scoreText;
+};
+
+// Builds the screens; their buttons send their messages to `controller`.
+ShooterHud MakeShooterHud(Platform::World& world, Platform::GameObject& controller, const char* stagePhrase);
+
+}  // namespace Scenes

@@ -1,0 +1,165 @@
+#include "scenes/shooter/stage_builder.h"
+
+#include <cmath>
+
+#include "common/look_at.h"
+#include "platform/audio/audio_source.h"
+#include "platform/camera/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "scenes/shooter/shooter_hud.h"
+#include "scenes/shooter/shooter_models.h"
+#include "scenes/shooter/shooter_sounds.h"
+#include "scenes/shooter/stage_templates.h"
+#include "shell/restore_time_scale.h"
+#include "shooter/controller/vex_game_controller.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/text.h"
+#include "shooter/vex_enemy.h"
+#include "shooter/vex_item.h"
+#include "shooter/vex_player.h"
+#include "shooter/vex_rock.h"
+
+namespace Scenes {
+
+using namespace Platform;
+using namespace Vexmoor;
+namespace Models = ShooterModels;
+
+namespace {
+
+void MakeCameraAndLight(World& world, const StageLook& look) {
+    GameObject& camera = world.CreateObject("Main Camera");
+    camera.SetTag(Name("MainCamera"));
+    camera.SetPosition(Vec3(0, 17, -13));
+    camera.AddComponent<Camera>([&](Camera& c) {
+        c.fieldOfView = 52;
+        c.backgroundColor = look.sky;
+    });
+    // The camera keeps the arena's middle, a little beyond the unit, in view.
+    camera.AddComponent<VexLookAt>([](VexLookAt& l) {
+        l.lookAtTag = "";
+        l.lookAtPosition = Vec3(0, 0, 1.5f);
+    });
+    GameObject& sun = world.CreateObject("Sun");
+    sun.SetPosition(Vec3(-6, 14, -4));
+    sun.AddComponent<Light>([&](Light& l) {
+        l.color = look.light;
+        l.ambient = Color{look.sky.r * 0.6f + 0.25f, look.sky.g * 0.6f + 0.25f, look.sky.b * 0.6f + 0.28f, 1};
+    });
+    sun.AddComponent<VexLookAt>([](VexLookAt& l) { l.lookAtTag = ""; });
+}
+
+void MakeArena(World& world, const StageLook& look) {
+    GameObject& ground = world.CreateObject("Ground");
+    ground.SetLocalScale(Vec3(6, 1, 6));
+    ground.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = PrimitiveMesh::Plane;
+        r.sharedMaterial = Models::Paint("shooter/arena/Ground", look.ground);
+    });
+    // The floor that debris lands on.
+    GameObject& floor = world.CreateObject("Floor");
+    floor.SetPosition(Vec3(0, -0.5f, 0));
+    floor.AddComponent<BoxCollider>([](BoxCollider& c) { c.size = Vec3(80, 1, 80); });
+
+    Models::Part(ground, "Arena", PrimitiveMesh::Cylinder, Models::Paint("shooter/arena/Arena", look.arena),
+                 {0, 0.005f, 0}, {3.7f, 0.005f, 3.7f});
+    Models::Part(ground, "Centre", PrimitiveMesh::Cylinder, Models::Paint("shooter/arena/Ring", look.ring),
+                 {0, 0.01f, 0}, {0.55f, 0.005f, 0.55f});
+    // Posts around the arena's rim.
+    Material* post = Models::Paint("shooter/arena/Post", look.ring);
+    for (int i = 0; i < 16; ++i) {
+        const float a = glm::radians(float(i) * 22.5f);
+        Models::Part(ground, "Post", PrimitiveMesh::Cylinder, post, {std::sin(a) * 2.05f, 0.05f, std::cos(a) * 2.05f},
+                     {0.06f, 0.05f, 0.06f});
+    }
+}
+
+void MakeRocks(World& world, const StageSpec& spec, const StageTemplates& t) {
+    for (const RockPlan& plan : spec.rocks) {
+        GameObject& rock = world.CreateObject(plan.breakable ? "CrackedRock" : "Rock");
+        rock.SetPosition(plan.position);
+        Models::Rock(rock, plan.size, plan.breakable ? spec.look.crackedRock : spec.look.rock, plan.breakable);
+        rock.AddComponent<SphereCollider>([&](SphereCollider& c) {
+            c.radius = 0.65f * plan.size;
+            c.center = Vec3(0, 0.45f * plan.size, 0);
+        });
+        rock.AddComponent<VexRock>([&](VexRock& r) {
+            r.destroyable = plan.breakable;
+            r.health = plan.breakable ? float(spec.breakableRockHealth) : 1000;
+            r.score = spec.breakableRockScore;
+            r.destroyEffect = t.rockDebris->ref();
+            r.yBias = 0.2f;
+        });
+    }
+}
+
+std::vector<Types::Round> MakeRounds(const StageSpec& spec, GameObject& boss) {
+    std::vector<Types::Round> rounds;
+    for (const RoundPlan& plan : spec.rounds) {
+        Types::Round r;
+        r.roundName = plan.name;
+        r.enemyCount = plan.enemies;
+        r.enemySpeed = plan.speed;
+        r.spawnDelay = plan.delay;
+        r.bossDelay = plan.bossDelay;
+        if (plan.boss) r.enemyBoss = boss.ref();
+        rounds.push_back(r);
+    }
+    return rounds;
+}
+
+}  // namespace
+
+void BuildShooterStage(SceneContext& scene, const StageSpec& spec) {
+    World& world = scene.world;
+    world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
+    MakeCameraAndLight(world, spec.look);
+    MakeArena(world, spec.look);
+
+    const ShooterSounds sounds = Sounds();
+    // Enemies and items play their sounds here; the controller, unit and shots on the controller.
+    GameObject& speaker = world.CreateObject("Speaker");
+    speaker.SetTag(Name("Sound"));
+    speaker.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
+
+    const StageTemplates t = MakeStageTemplates(world, spec, sounds);
+    MakeRocks(world, spec, t);
+
+    GameObject& controllerObject = world.CreateObject("GameController");
+    controllerObject.SetTag(Name("GameController"));
+    controllerObject.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
+    const ShooterHud hud = MakeShooterHud(world, controllerObject, spec.namePhrase);
+
+    controllerObject.AddComponent<VexGameController>([&](VexGameController& c) {
+        c.joystickControl = hud.joystick;
+        c.joystickButton = hud.shootButton->ref();
+        c.playerObject = t.player;
+        for (VexEnemy* e : t.enemies) c.enemies.push_back(e);
+        c.spawnDistance = Vec2(8, 10.5f);
+        for (VexItem* i : t.items) c.items.push_back(i);
+        c.itemDelay = spec.itemDelay;
+        Types::Powerup multiplier;
+        multiplier.icon = hud.multiplierIcon->ref();
+        c.powerups = {multiplier};
+        c.rounds = MakeRounds(spec, *t.boss);
+        c.bonusEffect = t.enemyPopup->ref();
+        c.BonusRockEffect = t.rockPopup->ref();
+        c.scoreText = hud.scoreText;
+        c.readyGoEffect = hud.readyGo->ref();
+        c.startDelay = spec.startDelay;
+        c.autoShoot = spec.autoShoot;
+        c.rotateBeforeShooting = spec.rotateBeforeShooting;
+        c.gameCanvas = hud.gameCanvas->ref();
+        c.pauseCanvas = hud.pauseCanvas->ref();
+        c.gameOverCanvas = hud.gameOverCanvas->ref();
+        c.victoryCanvas = hud.victoryCanvas->ref();
+        c.levelUpCanvas = hud.levelUpCanvas->ref();
+        c.soundLevelUp = sounds.roundAdvance;
+        c.soundGameOver = sounds.gameOver;
+        c.soundVictory = sounds.victory;
+    });
+}
+
+}  // namespace Scenes
