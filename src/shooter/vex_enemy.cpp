@@ -1,9 +1,9 @@
 #include "shooter/vex_enemy.h"
 
 #include "platform/animation/animation.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
+#include "shooter/clip_and_sound.h"
 #include "shooter/controller/vex_game_controller.h"
 #include "shooter/vex_player.h"
 
@@ -38,17 +38,6 @@ void VexEnemy::Describe(ClassBuilder<VexEnemy>& b) {
     b.Op("ChangeHealth", &VexEnemy::ChangeHealth);
     b.Op("Die", &VexEnemy::Die);
 }
-
-namespace {
-void RegisterClip(Animation* animation, AnimationClip* clip) {
-    if (animation && clip && !animation->GetClip(clip->name)) animation->AddClip(clip, clip->name);
-}
-
-void PlayOnce(const ObjectRef& source, AudioClip* clip) {
-    if (!source || !clip) return;
-    if (AudioSource* audio = source->GetComponent<AudioSource>()) audio->PlayOneShot(clip);
-}
-}  // namespace
 
 void VexEnemy::Start() {
     thisTransform = gameObject().ref();

@@ -1,8 +1,8 @@
 #include "shooter/vex_item.h"
 
 #include "platform/animation/animation.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "shooter/clip_and_sound.h"
 #include "shooter/vex_player.h"
 #include "shooter/vex_shot.h"
 
@@ -24,9 +24,9 @@ void VexItem::Describe(ClassBuilder<VexItem>& b) {
 void VexItem::Start() {
     thisTransform = gameObject().ref();
     if (GameObject* found = gameObject().world().FindWithTag(Name(soundSourceTag))) soundSource = found;
-    if (Animation* animation = GetComponent<Animation>())
-        for (AnimationClip* clip : {spawnAnimation, idleAnimation})
-            if (clip && !animation->GetClip(clip->name)) animation->AddClip(clip, clip->name);
+    Animation* animation = GetComponent<Animation>();
+    RegisterClip(animation, spawnAnimation);
+    RegisterClip(animation, idleAnimation);
     StartRoutine(PlayAnimation(spawnAnimation, idleAnimation), Name("PlayAnimation"));
 }
 
@@ -63,8 +63,7 @@ void VexItem::OnTriggerEnter(GameObject& other) {
     }
     if (pickupEffect) gameObject().world().Instantiate(*pickupEffect, gameObject().position(), Quat(1, 0, 0, 0));
     gameObject().world().Destroy(gameObject());
-    if (soundSource && soundPickup)
-        if (AudioSource* source = soundSource->GetComponent<AudioSource>()) source->PlayOneShot(soundPickup);
+    PlayOnce(soundSource, soundPickup);
 }
 
 }  // namespace Vexmoor

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/animation/animation.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
+#include "shooter/clip_and_sound.h"
 #include "shooter/controller/vex_game_controller.h"
 #include "shooter/vex_shot.h"
 
@@ -50,10 +50,6 @@ void VexPlayer::Describe(ClassBuilder<VexPlayer>& b) {
 namespace {
 const Color kHealthFull{1, 1, 1, 1};
 const Color kHealthLost{0.5f, 0.5f, 0.5f, 1};
-
-void RegisterClip(Animation* animation, AnimationClip* clip) {
-    if (animation && clip && !animation->GetClip(clip->name)) animation->AddClip(clip, clip->name);
-}
 }  // namespace
 
 void VexPlayer::Start() {
@@ -144,8 +140,7 @@ Routine VexPlayer::Die() {
     if (isDead) co_return;
     isDead = true;
     if (gameController) gameController->gameObject().SendMessage(Name("GameOver"), 1.5f);
-    if (soundSource && soundDie)
-        if (AudioSource* source = soundSource->GetComponent<AudioSource>()) source->PlayOneShot(soundDie);
+    PlayOnce(soundSource, soundDie);
     if (Animation* animation = GetComponent<Animation>(); animation && dieAnimation) {
         animation->Play(dieAnimation->name);
         co_await WaitForSeconds(dieAnimation->length());

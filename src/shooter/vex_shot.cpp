@@ -1,7 +1,7 @@
 #include "shooter/vex_shot.h"
 
-#include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
+#include "shooter/clip_and_sound.h"
 #include "shooter/vex_enemy.h"
 #include "shooter/vex_rock.h"
 
@@ -35,8 +35,7 @@ void VexShot::OnTriggerEnter(GameObject& other) {
     static const Name changeHealth("ChangeHealth");
     other.SendMessage(changeHealth, -shotDamage, SendMode::DontRequireReceiver);
     if (hitEffect) gameObject().world().Instantiate(*hitEffect, gameObject().position(), Quat(1, 0, 0, 0));
-    if (soundSource && soundHit)
-        if (AudioSource* source = soundSource->GetComponent<AudioSource>()) source->PlayOneShot(soundHit);
+    PlayOnce(soundSource, soundHit);
     gameObject().world().Destroy(gameObject());
 }
 
