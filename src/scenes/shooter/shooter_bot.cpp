@@ -1,7 +1,7 @@
 // The shooter's autoplay bot: it holds the fire button and keeps the pointer on the nearest enemy
 // that has finished rising out of the ground, leading it a little and aiming with a seeded
-// wobble, as a steady player would. Points under an interface element are passed over (a press
-// there would hit the pause button instead). A paused game is resumed; after the end it waits.
+// wobble, as a steady player would. Points under a button are passed over (a press there would
+// hit the pause button instead). A paused game is resumed; after the end it waits.
 #include <limits>
 #include <memory>
 #include <random>
@@ -11,7 +11,8 @@
 #include "platform/camera/camera.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-#include "platform/ui/ui_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "scenes/shooter/stage_names.h"
 #include "shooter/controller/vex_game_controller.h"
 #include "shooter/vex_enemy.h"
@@ -94,8 +95,15 @@ private:
         const Vec3 screen = camera.WorldToScreenPoint(at);
         if (screen.z <= 0) return false;
         out = Vec2(screen.x, screen.y);
-        const UiSystem* ui = UiSystem::Current();
-        return !(ui && ui->Raycast(out));
+        return !OverButton(enemy.world(), out);
+    }
+
+    // Whether a live button (the pause button) lies under a window point, as last laid out.
+    bool OverButton(World& world, Vec2 point) const {
+        world.FindComponents(Button::StaticClass(), buttons_);
+        for (Component* c : buttons_)
+            if (const Graphic* g = static_cast<Button*>(c)->targetGraphic.Get(); g && g->HitTest(point)) return true;
+        return false;
     }
 
     ObjectRef Nearest(World& world, const VexPlayer& player, const Camera& camera) {
@@ -119,6 +127,7 @@ private:
 
     std::mt19937_64 random_;
     std::vector<Component*> scratch_;
+    mutable std::vector<Component*> buttons_;
     ObjectRef target_;
     Vec3 wobble_{0};
     float retarget_ = 0;
