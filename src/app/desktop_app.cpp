@@ -8,6 +8,7 @@
 #include "app/exit_status.h"
 #include "app/run_setup.h"
 #include "platform/backend/sdl_desktop.h"
+#include "platform/backend/sdl_window.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_registry.h"
 #include "platform/standard_systems.h"
@@ -47,6 +48,9 @@ int RunDesktop(const RunnerOptions& o) {
     if (const char* option = HeadlessOnlyOption(o)) return FailWith(std::string(option) + " works only with --headless");
     if (!Platform::SceneRegistry::Find(o.scene)) return FailWith("unknown scene \"" + o.scene + "\"");
     if (std::string error = PrepareRun(o); !error.empty()) return FailWith(error);
+    // Before any service starts, so that a machine without a display gets this one line only.
+    if (std::string reason = Platform::MissingDisplayReason(); !reason.empty())
+        return FailWith(reason + "; run with --headless, or under xvfb-run");
 
     Platform::Engine engine(EngineOptionsFor(o));
     Platform::InstallStandardSystems(engine, {.headless = false});

@@ -49,7 +49,7 @@ protected:
         const std::string file = std::getenv("POCKET_KEEP_FRAME") ? std::getenv("POCKET_KEEP_FRAME") : temp.File("frame.png");
         std::string captureError;
         EXPECT_TRUE(desktop->Capture(file, 1, captureError)) << captureError;
-        auto frame = Platform::Texture::ReadFile(file, &captureError);
+        auto frame = Platform::Texture::ReadFile(file, captureError);
         EXPECT_TRUE(frame) << captureError;
         return frame;
     }

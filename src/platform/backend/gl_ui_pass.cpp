@@ -70,7 +70,10 @@ void GlUiPass::DrawImage(const Image& image, GlResources& gl) {
     if (color.a <= 0) return;
     const Sprite* sprite = image.sprite;
     Rect r = image.windowRect();
-    if (sprite && image.preserveAspect && sprite->rect.height > 0) r = FitAspect(r, sprite->rect.width / sprite->rect.height);
+    if (sprite && image.preserveAspect) {
+        const Rect pixels = sprite->pixelRect();
+        if (pixels.height > 0) r = FitAspect(r, pixels.width / pixels.height);
+    }
     if (r.width <= 0 || r.height <= 0) return;
     gl.batch.SetTexture(sprite && sprite->texture ? gl.textures.Get(sprite->texture) : gl.textures.white());
     const Vec2 uvMin = sprite ? sprite->uvMin() : Vec2(0), uvMax = sprite ? sprite->uvMax() : Vec2(1);

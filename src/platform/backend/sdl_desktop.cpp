@@ -6,6 +6,7 @@
 #include "platform/backend/gl_screenshot.h"
 #include "platform/backend/sdl_input.h"
 #include "platform/core/engine.h"
+#include "platform/device/screen_capture.h"
 #include "platform/input/input_system.h"
 #include "platform/input/screen.h"
 
@@ -13,6 +14,10 @@ namespace Platform {
 
 std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions& options, std::string& error) {
     std::unique_ptr<SdlDesktop> d(new SdlDesktop());
+    if (std::string reason = MissingDisplayReason(); !reason.empty()) {
+        error = reason;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return nullptr;
@@ -35,10 +40,22 @@ std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions
     d->system_ = &engine.AddSystem<GlRenderSystem>();
     d->system_->renderer = d->renderer_.get();
     d->UpdateSize();
+    // Game code asks for a capture in the middle of a frame: the window then shows the last
+    // frame, so the capture draws the scene as it stands now and reads that.
+    SdlDesktop* self = d.get();
+    ScreenCapture::SetProvider([self](const std::string& path, int scale) {
+        const SdlWindow::Size pixels = self->window_->drawableSize();
+        self->renderer_->Render(pixels.width, pixels.height);
+        CaptureResult result;
+        result.ok = SaveFramebufferPng(pixels.width, pixels.height, float(scale), path, result.error);
+        return result;
+    });
+    d->providesCapture_ = true;
     return d;
 }
 
 SdlDesktop::~SdlDesktop() {
+    if (providesCapture_) ScreenCapture::SetProvider({});
     if (system_) system_->renderer = nullptr;
     input_.reset();
     renderer_.reset();  // its GL objects go before the context

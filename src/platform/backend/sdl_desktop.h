@@ -1,6 +1,7 @@
 // The desktop front end of one engine: SDL started, the window with its GL context, the renderer
 // hooked into the engine's frame loop, and SDL's events turned into input, window resizes
-// (Screen::SetSize), the F11 full-screen toggle and the close request.
+// (Screen::SetSize), the F11 full-screen toggle and the close request. While open it is the
+// provider of ScreenCapture.
 #pragma once
 
 #include <memory>
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     GlRenderSystem* system_ = nullptr;
     bool closeRequested_ = false;
+    bool providesCapture_ = false;
 };
 
 }  // namespace Platform

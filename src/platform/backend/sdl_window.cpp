@@ -9,10 +9,17 @@
 namespace Platform {
 
 std::string MissingDisplayReason() {
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // Checked before SDL starts, so that its probing of absent display servers stays quiet.
+        if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return {};
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver) return "no video driver";
     const bool fallback = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
-    if (fallback && !std::getenv("SDL_VIDEODRIVER")) return "no display found (DISPLAY is not set)";
+    if (fallback && !driverChosen) return std::string("no display found (SDL fell back to its ") + driver + " driver)";
     return {};
 }
 

@@ -46,8 +46,9 @@ private:
     bool vsync_ = false;
 };
 
-// A reason why no window can open here, or empty: there is no display to show one on (SDL
-// fell back to its off-screen or dummy driver although nobody asked for one).
+// A reason why no window can open here, or empty: before SDL's video starts, no display server
+// is named in the environment; after, SDL fell back to its off-screen or dummy driver although
+// nobody asked for one (SDL_VIDEODRIVER).
 std::string MissingDisplayReason();
 
 }  // namespace Platform

@@ -1,8 +1,5 @@
 #include "platform/render/material.h"
 
-#include <memory>
-
-#include "platform/render/asset_library.h"
 
 namespace Platform {
 namespace {
@@ -27,13 +24,7 @@ const V* Get(const std::vector<std::pair<Name, V>>& list, Name property) {
 }
 }  // namespace
 
-Material::Material(std::string name_, Color color_) : name(std::move(name_)), color(color_) {}
-
-Material* Material::Create(std::string_view name, Color color) {
-    auto& library = AssetLibrary<Material>::Instance();
-    if (Material* m = library.Find(name)) return m;
-    return library.Add(std::string(name), std::make_unique<Material>(std::string(name), color));
-}
+Material::Material(std::string name_, Color color_) : color(color_) { name = std::move(name_); }
 
 const Material& Material::Default() {
     static const Material material("Default");

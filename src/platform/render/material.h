@@ -2,7 +2,9 @@
 // and whether it is see-through (drawn after every opaque thing, blended by alpha). Further
 // colour and texture properties are kept by name for game code that sets its own. Renderers
 // share a material (changing it changes every renderer that uses it) until one asks for its own
-// copy.
+// copy. Materials made in code are assets of the resource store, made once per key:
+//
+//   Material& red = Resources::Make<Material>("lanes/Car", [](Material& m) { m.color = {1, 0, 0, 1}; });
 #pragma once
 
 #include <string>
@@ -12,14 +14,14 @@
 
 #include "platform/core/math.h"
 #include "platform/core/name.h"
+#include "platform/resources/asset.h"
 
 namespace Platform {
 
 class Texture;
 
-class Material {
+class Material : public Asset {
 public:
-    std::string name;
     Color color;                     // "_Color"
     Texture* mainTexture = nullptr;  // "_MainTex"
     bool transparent = false;
@@ -27,9 +29,6 @@ public:
 
     explicit Material(std::string name = "Default", Color color = Color{});
 
-    // The material made in code under `name` (created with `color` on first use; later calls give
-    // the same material, unchanged).
-    static Material* Create(std::string_view name, Color color = Color{});
     // What a renderer without a material draws with (plain white, lit).
     static const Material& Default();
 

@@ -1,18 +1,20 @@
 // What every drawn component shares: a material, shared with other renderers until the object
 // asks for its own copy. `sharedMaterial` points at a material kept elsewhere (an asset, or
 // another renderer's copy, kept alive here); `material()` makes this renderer's own copy on
-// first use and hands it out from then on, so changing it changes only this object.
+// first use and hands it out from then on, so changing it changes only this object. A colour
+// clip animates the renderer's own copy, never the shared material.
 #pragma once
 
 #include <memory>
 
 #include "platform/core/class_info.h"
+#include "platform/animation/animated_color.h"
 #include "platform/core/component.h"
 #include "platform/render/material.h"
 
 namespace Platform {
 
-class Renderer : public Component {
+class Renderer : public Component, public AnimatedColor {
 public:
     Material* sharedMaterial = nullptr;
     int sortingOrder = 0;  // among transparent things and sprites: higher draws later
@@ -23,6 +25,9 @@ public:
     bool hasOwnMaterial() const { return ownsCopy_; }
     // The material to draw with: the shared one, or the default when there is none.
     const Material& drawMaterial() const { return sharedMaterial ? *sharedMaterial : Material::Default(); }
+
+    Color animatedColor() const override { return drawMaterial().color; }
+    void SetAnimatedColor(Color c) override { material().color = c; }
 
 protected:
     Renderer() = default;

@@ -16,6 +16,9 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    Color animatedColor() const override { return color; }
+    void SetAnimatedColor(Color c) override { color = c; }
+
     static void Describe(ClassBuilder<SpriteRenderer>& b) {
         b.Field("sprite", &SpriteRenderer::sprite);
         b.Field("color", &SpriteRenderer::color);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/animation/animated_color.h"
 #include "platform/core/class_info.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -15,7 +16,7 @@ namespace Platform {
 
 enum class TextAlignment { Left, Center, Right };
 
-class TextMesh : public Component {
+class TextMesh : public Component, public AnimatedColor {
     POCKET_COMPONENT(TextMesh)
 public:
     std::string text;
@@ -28,6 +29,9 @@ public:
 
     // The height of one line in world units, before the object's scale.
     float lineHeight() const { return characterSize * float(fontSize > 0 ? fontSize : 13) / 10.0f; }
+
+    Color animatedColor() const override { return color; }
+    void SetAnimatedColor(Color c) override { color = c; }
 
     static void Describe(ClassBuilder<TextMesh>& b) {
         b.Field("text", &TextMesh::text);

@@ -6,8 +6,6 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/render/asset_library.h"
-
 namespace Platform {
 namespace {
 std::atomic<std::uint64_t> g_nextTextureId{1};
@@ -17,19 +15,9 @@ void* g_releaseUser = nullptr;
 std::uint8_t ToByte(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
-std::string AssetFilePath(std::string_view path) {
-    if (!path.empty() && path.front() == '/') return std::string(path);
-    return std::string(POCKET_ASSET_DIR) + "/" + std::string(path);
-}
-
-Texture::Texture(std::string name_, int width, int height, Color fill)
-    : name(std::move(name_)),
-      width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
-      pixels_(std::size_t(width_) * std::size_t(height_) * 4),
-      id_(g_nextTextureId++) {
-    const std::uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
+Texture::Texture(std::string name_, int width, int height, Color fill) : id_(g_nextTextureId++) {
+    name = std::move(name_);
+    Reset(width, height, fill);
 }
 
 Texture::~Texture() {
@@ -41,21 +29,28 @@ void Texture::SetReleaseHook(ReleaseHook hook, void* user) {
     g_releaseUser = user;
 }
 
-std::unique_ptr<Texture> Texture::ReadFile(const std::string& file, std::string* error) {
+void Texture::Reset(int width, int height, Color fill) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    pixels_.resize(std::size_t(width_) * std::size_t(height_) * 4);
+    const std::uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
+    ++revision_;
+}
+
+std::unique_ptr<Texture> Texture::ReadFile(const std::filesystem::path& file, std::string& error) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
-        if (error) *error = "cannot read image \"" + file + "\": " + IMG_GetError();
+        error = "cannot read image \"" + file.string() + "\": " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        if (error) *error = "cannot convert image \"" + file + "\": " + SDL_GetError();
+        error = "cannot convert image \"" + file.string() + "\": " + SDL_GetError();
         return nullptr;
     }
-    std::string stem = file.substr(file.find_last_of('/') + 1);
-    stem = stem.substr(0, stem.find_last_of('.'));
-    auto texture = std::make_unique<Texture>(stem, rgba->w, rgba->h);
+    auto texture = std::make_unique<Texture>(file.stem().string(), rgba->w, rgba->h);
     std::vector<std::uint8_t> rows(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
@@ -66,22 +61,6 @@ std::unique_ptr<Texture> Texture::ReadFile(const std::string& file, std::string*
     SDL_FreeSurface(rgba);
     texture->SetPixels(rows.data());
     return texture;
-}
-
-Texture* Texture::Load(std::string_view path, std::string* error) {
-    auto& library = AssetLibrary<Texture>::Instance();
-    const std::string key = "file:" + std::string(path);
-    if (Texture* t = library.Find(key)) return t;
-    auto texture = ReadFile(AssetFilePath(path), error);
-    if (!texture) return nullptr;
-    return library.Add(key, std::move(texture));
-}
-
-Texture* Texture::Create(std::string_view name, int width, int height, Color fill) {
-    auto& library = AssetLibrary<Texture>::Instance();
-    const std::string key = "code:" + std::string(name);
-    if (Texture* t = library.Find(key)) return t;
-    return library.Add(key, std::make_unique<Texture>(std::string(name), width, height, fill));
 }
 
 Color Texture::GetPixel(int x, int y) const {

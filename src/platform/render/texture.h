@@ -1,38 +1,42 @@
-// Images the renderers draw: RGBA pixels held in memory (rows from the top), loaded from an
-// image file with SDL2_image or made in code. A renderer backend uploads a texture when it first
-// draws it and again whenever its revision changes; dropping a texture tells the backend to free
-// its copy.
+// Images the renderers draw: RGBA pixels held in memory (rows from the top), read from an image
+// file with SDL2_image or made in code. Textures are assets of the resource store:
+//
+//   Texture* t = Resources::Load<Texture>("textures/Locked");   // assets/textures/Locked.png
+//   Texture& w = Resources::Make<Texture>("fx/White", [](Texture& t) { t.Reset(4, 4, {1, 1, 1, 1}); });
+//
+// A renderer backend uploads a texture when it first draws it and again whenever its revision
+// changes; dropping a texture tells the backend to free its copy.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/resources/asset.h"
+#include "platform/resources/resources.h"
 
 namespace Platform {
 
 enum class FilterMode { Point, Bilinear };
 
-class Texture {
+class Texture : public Asset {
 public:
-    std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
 
+    Texture() : Texture("", 1, 1) {}  // one white pixel
     Texture(std::string name, int width, int height, Color fill = Color{});
-    ~Texture();
+    ~Texture() override;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Loads an image file once (a path relative to the app's assets folder, or absolute); later
-    // calls for the same path give the same texture. On failure: nullptr, and `error` names the file.
-    static Texture* Load(std::string_view path, std::string* error = nullptr);
-    // The texture made in code under `name` (created on first use with the given size and fill).
-    static Texture* Create(std::string_view name, int width, int height, Color fill = Color{});
-    // Reads an image file into a new texture not kept by the store (tests, screenshots).
-    static std::unique_ptr<Texture> ReadFile(const std::string& file, std::string* error = nullptr);
+    // Reads an image file (PNG, JPEG) into a new texture named after the file's stem; nullptr
+    // with `error` naming the file when it cannot be read.
+    static std::unique_ptr<Texture> ReadFile(const std::filesystem::path& file, std::string& error);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -40,9 +44,11 @@ public:
     const std::uint8_t* data() const { return pixels_.data(); }
     // A pixel; x from the left, y from the bottom (as sprite rectangles count).
     Color GetPixel(int x, int y) const;
-    void SetPixel(int x, int y, Color c);
+    void SetPixel(int x, int y, Color c);  // outside the texture: ignored
     // Replaces every pixel from RGBA bytes (rows from the top).
     void SetPixels(const std::uint8_t* rgba);
+    // A new size (at least 1 × 1), every pixel `fill`.
+    void Reset(int width, int height, Color fill);
 
     // A number no other texture has had in this process, and one that changes with the pixels.
     std::uint64_t id() const { return id_; }
@@ -53,13 +59,21 @@ public:
     static void SetReleaseHook(ReleaseHook hook, void* user);
 
 private:
-    int width_, height_;
+    int width_ = 1, height_ = 1;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t id_;
     std::uint32_t revision_ = 1;
 };
 
-// The file an asset path names: absolute paths as they are, others under the assets folder.
-std::string AssetFilePath(std::string_view path);
+template <>
+struct AssetFiles<Texture> {
+    static std::span<const char* const> Extensions() {
+        static constexpr std::array<const char*, 3> kExtensions{".png", ".jpg", ".jpeg"};
+        return kExtensions;
+    }
+    static std::unique_ptr<Texture> Load(const std::filesystem::path& file, std::string& error) {
+        return Texture::ReadFile(file, error);
+    }
+};
 
 }  // namespace Platform

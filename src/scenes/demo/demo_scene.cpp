@@ -8,6 +8,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -34,14 +35,14 @@ void BuildDemo(Platform::SceneContext& scene) {
     Platform::GameObject& ground = world.CreateObject("Ground");
     ground.AddComponent<Platform::MeshRenderer>([](Platform::MeshRenderer& r) {
         r.mesh = Platform::PrimitiveMesh::Plane;
-        r.sharedMaterial = Platform::Material::Create("DemoGround", {0.35f, 0.55f, 0.3f, 1});
+        r.sharedMaterial = &Platform::Resources::Make<Platform::Material>("demo/Ground", [](Platform::Material& m) { m.color = {0.35f, 0.55f, 0.3f, 1}; });
     });
 
     Platform::GameObject& cube = world.CreateObject("Cube");
     cube.SetPosition({0, 1, 0});
     cube.AddComponent<DemoSpinner>();
     cube.AddComponent<Platform::MeshRenderer>([](Platform::MeshRenderer& r) {
-        r.sharedMaterial = Platform::Material::Create("DemoCube", {0.9f, 0.25f, 0.2f, 1});
+        r.sharedMaterial = &Platform::Resources::Make<Platform::Material>("demo/Cube", [](Platform::Material& m) { m.color = {0.9f, 0.25f, 0.2f, 1}; });
     });
 
     Platform::GameObject& title = world.CreateObject("Title");
@@ -55,17 +56,18 @@ void BuildDemo(Platform::SceneContext& scene) {
     Platform::GameObject& orb = world.CreateTemplate("Orb");
     orb.AddComponent<Platform::MeshRenderer>([](Platform::MeshRenderer& r) {
         r.mesh = Platform::PrimitiveMesh::Sphere;
-        r.sharedMaterial = Platform::Material::Create("DemoOrb", {1, 0.85f, 0.3f, 1});
+        r.sharedMaterial = &Platform::Resources::Make<Platform::Material>("demo/Orb", [](Platform::Material& m) { m.color = {1, 0.85f, 0.3f, 1}; });
     });
     Platform::GameObject& glow = world.CreateObject("Glow", &orb);
     Platform::GameObject& halo = world.CreateObject("Halo", &glow);
     halo.SetLocalScale(Platform::Vec3(1.5f));
     halo.AddComponent<Platform::MeshRenderer>([](Platform::MeshRenderer& r) {
         r.mesh = Platform::PrimitiveMesh::Sphere;
-        Platform::Material* m = Platform::Material::Create("DemoGlow", {1, 0.9f, 0.5f, 0.3f});
-        m->transparent = true;
-        m->lit = false;
-        r.sharedMaterial = m;
+        r.sharedMaterial = &Platform::Resources::Make<Platform::Material>("demo/Glow", [](Platform::Material& m) {
+            m.color = {1, 0.9f, 0.5f, 0.3f};
+            m.transparent = true;
+            m.lit = false;
+        });
     });
     orb.AddComponent<DemoOrb>([&](DemoOrb& o) {
         o.speed = 1.5f;

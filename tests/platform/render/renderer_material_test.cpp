@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "helpers/engine_fixture.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/core/game_object.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/standard_systems.h"
 
 namespace {
 using namespace Platform;
@@ -46,6 +49,21 @@ TEST_F(RendererMaterialTest, CopiedObjectSharesTheOriginalsCopyUntilItAsksForIts
     EXPECT_EQ(cr->drawMaterial().color, (Color{1, 1, 0, 1}));
 }
 
+TEST_F(RendererMaterialTest, AColourClipTintsTheRenderersOwnCopyAndLeavesTheSharedMaterial) {
+    InstallStandardSystems(engine);
+    Material shared("Shared", {1, 1, 1, 1});
+    AnimationClip fade;
+    fade.name = "Fade";
+    fade.ColorKeys().Key(0, Color{1, 1, 1, 1}).Key(1, Color{1, 1, 1, 0});
+    GameObject& o = world().CreateObject("Ghost");
+    auto& r = o.AddComponent<MeshRenderer>([&](MeshRenderer& m) { m.sharedMaterial = &shared; });
+    o.AddComponent<Animation>([&](Animation& a) { a.clip = &fade; });
+    Seconds(0.5f);
+    EXPECT_TRUE(r.hasOwnMaterial());
+    EXPECT_NEAR(r.drawMaterial().color.a, 0.5f, 0.02f);
+    EXPECT_EQ(shared.color.a, 1);
+}
+
 TEST(MaterialTest, NamedPropertiesBesideColourAndMainTexture) {
     Material m("M");
     Texture t("T", 2, 2);
@@ -59,14 +77,6 @@ TEST(MaterialTest, NamedPropertiesBesideColourAndMainTexture) {
     EXPECT_FALSE(m.HasProperty("_Glossiness"));
     EXPECT_EQ(m.GetColor("_Glossiness"), Color{});
     EXPECT_EQ(m.GetTexture("_BumpMap"), nullptr);
-}
-
-TEST(MaterialTest, CreateByNameGivesTheSameMaterialOnEveryBuild) {
-    Material* first = Material::Create("RendererMaterialTest.Red", {1, 0, 0, 1});
-    first->color.g = 0.5f;
-    Material* again = Material::Create("RendererMaterialTest.Red", {1, 0, 0, 1});
-    EXPECT_EQ(first, again);
-    EXPECT_EQ(again->color.g, 0.5f);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <SDL_image.h>
 
-#include <filesystem>
+#include <fstream>
 
+#include "helpers/temp_folder.h"
+#include "platform/core/log.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/resources/resources.h"
 
 namespace {
 using namespace Platform;
@@ -21,29 +24,45 @@ TEST(TextureTest, PixelsCountFromTheLowerLeftAndRowsAreStoredFromTheTop) {
     t.SetPixel(5, 5, {1, 1, 1, 1});  // outside: ignored
 }
 
-TEST(TextureTest, LoadsAPngAndNamesTheSpriteAfterTheFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "pocket_texture_test";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "cn.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-    SDL_FreeSurface(s);
+class TextureFileTest : public ::testing::Test {
+protected:
+    TextureFileTest() { Resources::SetAssetDirectory(folder.path()); }
+    ~TextureFileTest() override {
+        Resources::Clear();
+        Resources::SetAssetDirectory({});
+        Log::SetEcho(true);
+    }
+    void WritePng(const std::string& name, int w, int h, SDL_Color c) {
+        std::filesystem::create_directories(std::filesystem::path(folder.File(name)).parent_path());
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        ASSERT_EQ(IMG_SavePNG(s, folder.File(name).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    TestSupport::TempFolder folder;
+};
 
-    Sprite* sprite = Sprite::Load(file);
+TEST_F(TextureFileTest, ASpriteFromAPngIsTheWholeImageNamedAfterTheFile) {
+    WritePng("sprites/cn.png", 4, 2, {0, 255, 0, 255});
+    Sprite* sprite = Resources::Load<Sprite>("sprites/cn");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->name, "cn");
     EXPECT_EQ(sprite->texture->width(), 4);
     EXPECT_EQ(sprite->texture->GetPixel(3, 1), (Color{0, 1, 0, 1}));
     EXPECT_EQ(sprite->worldSize(), Vec2(0.04f, 0.02f));
-    EXPECT_EQ(Sprite::Load(file), sprite);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(sprite->uvMax(), Vec2(1, 1));
+    EXPECT_EQ(Resources::Load<Sprite>("sprites/cn"), sprite);
 }
 
-TEST(TextureTest, AMissingFileIsAnErrorNamingIt) {
+TEST_F(TextureFileTest, AMissingOrBrokenImageIsAnErrorNamingTheFile) {
+    Log::SetEcho(false);
+    Log::Clear();
+    EXPECT_EQ(Resources::Load<Texture>("textures/missing"), nullptr);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "textures/missing"));
     std::string error;
-    EXPECT_EQ(Texture::Load("/nonexistent/dir/missing.png", &error), nullptr);
-    EXPECT_NE(error.find("/nonexistent/dir/missing.png"), std::string::npos) << error;
+    std::ofstream(folder.File("broken.png")) << "not an image";
+    EXPECT_EQ(Texture::ReadFile(folder.File("broken.png"), error), nullptr);
+    EXPECT_NE(error.find("broken.png"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "helpers/display_fixture.h"
 #include "platform/camera/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/device/screen_capture.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -62,11 +63,13 @@ TEST_F(WorldRenderTest, TransparentThingsBlendOverOpaqueOnesBehindThem) {
 }
 
 TEST_F(WorldRenderTest, SpritesTextsAndParticlesAreDrawn) {
-    Texture* white = Texture::Create("WorldRenderTest.White", 100, 100, {1, 1, 1, 1});
+    Texture white("White", 100, 100, {1, 1, 1, 1});
+    Sprite square;
+    square.texture = &white;
     GameObject& s = world().CreateObject("Sprite");
     s.SetPosition({-1.5f, 0, 0});
     s.AddComponent<SpriteRenderer>([&](SpriteRenderer& r) {
-        r.sprite = Sprite::Create("WorldRenderTest.Square", white);
+        r.sprite = &square;
         r.color = {0, 1, 0, 1};
     });
     GameObject& label = world().CreateObject("Label");
@@ -95,6 +98,22 @@ TEST_F(WorldRenderTest, SpritesTextsAndParticlesAreDrawn) {
         << "the Chinese text has visible strokes";
     EXPECT_GT(Count(*frame, {kWidth / 2 - 0.3f * unit, kHeight / 2 + 0.9f * unit, 0.6f * unit, 0.6f * unit}, [](Color c) { return c.b > 0.3f; }), 10)
         << "the particles";
+}
+
+TEST_F(WorldRenderTest, GameCodeCapturesTheScreenAtAScaleThroughTheDeviceService) {
+    Material red("Red", {1, 0, 0, 1});
+    world().CreateObject("Cube").AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.sharedMaterial = &red; });
+    Draw();
+    const std::string file = temp.File("shot.png");
+    const CaptureResult result = ScreenCapture::CaptureScreenshot(file, 2);
+    ASSERT_TRUE(result.ok) << result.error;
+    std::string error;
+    auto shot = Texture::ReadFile(file, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width(), 2 * kWidth);
+    EXPECT_TRUE(Red(shot->GetPixel(kWidth, kHeight)));
+    desktop.reset();
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshot(file).ok) << "no window, no capture";
 }
 
 }  // namespace
