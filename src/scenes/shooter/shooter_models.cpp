@@ -5,6 +5,7 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/resources/resources.h"
 
 namespace Scenes::ShooterModels {
 
@@ -26,9 +27,9 @@ GameObject& ModelOf(GameObject& root) { return root.world().CreateObject("Model"
 }  // namespace
 
 Material* Paint(const char* name, Color color, bool lit) {
-    Material* m = Material::Create(name, color);
-    m->lit = lit;
-    return m;
+    Material& m = Resources::Make<Material>(name, [&](Material& made) { made.color = color; });
+    m.lit = lit;
+    return &m;
 }
 
 GameObject& Part(GameObject& parent, const char* name, Mesh mesh, Material* material, Vec3 position, Vec3 scale,
