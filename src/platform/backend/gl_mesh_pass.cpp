@@ -134,10 +134,8 @@ void GlMeshPass::Draw(PrimitiveMesh mesh, unsigned texture, bool lit, const Mesh
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // Orphaned each draw, so the driver never waits for the GPU to finish with the last contents.
-    if (count > instanceCapacity_) instanceCapacity_ = count * 2;
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::size_t(instanceCapacity_) * sizeof(MeshInstance)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(std::size_t(count) * sizeof(MeshInstance)), instances);
+    // Fresh storage each draw, so the driver never waits for the GPU to finish with the last one.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::size_t(count) * sizeof(MeshInstance)), instances, GL_STREAM_DRAW);
     glBindVertexArray(m.vao);
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, count);
     glBindVertexArray(0);

@@ -41,7 +41,6 @@ private:
     int uViewProjection_ = -1, uLightDirection_ = -1, uLight_ = -1, uAmbient_ = -1, uLit_ = -1;
     std::array<GpuMesh, std::size_t(PrimitiveMesh::Count)> meshes_{};
     unsigned instanceBuffer_ = 0;
-    int instanceCapacity_ = 0;
     int drawCalls_ = 0;
 };
 

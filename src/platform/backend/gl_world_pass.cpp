@@ -105,8 +105,12 @@ void GlWorldPass::DrawOpaque(GlResources& gl) {
         const std::uint64_t key = opaque_[i].key;
         run_.clear();
         for (; i < opaque_.size() && opaque_[i].key == key; ++i) run_.push_back(opaque_[i].instance);
-        gl.meshes.Draw(PrimitiveMesh(key >> 40), unsigned(key & 0xFFFFFFFFu), ((key >> 32) & 1) != 0, run_.data(), int(run_.size()));
+        DrawRun(key, gl);
     }
+}
+
+void GlWorldPass::DrawRun(std::uint64_t key, GlResources& gl) {
+    gl.meshes.Draw(PrimitiveMesh(key >> 40), unsigned(key & 0xFFFFFFFFu), ((key >> 32) & 1) != 0, run_.data(), int(run_.size()));
 }
 
 void GlWorldPass::DrawTransparent(const CameraView& camera, GlResources& gl) {
@@ -115,21 +119,30 @@ void GlWorldPass::DrawTransparent(const CameraView& camera, GlResources& gl) {
         return a.depth > b.depth;
     });
     gl.batch.Begin(camera.viewProjection);
-    for (const Transparent& t : transparent_) {
-        switch (t.kind) {
-            case Kind::Mesh: {
-                gl.batch.Flush();
-                glEnable(GL_CULL_FACE);
-                auto& r = static_cast<MeshRenderer&>(*t.component);
-                const Material& m = r.drawMaterial();
-                const MeshInstance instance = MakeMeshInstance(r.gameObject().localToWorld(), m.color);
-                gl.meshes.Draw(r.mesh, gl.textures.Get(m.mainTexture), m.lit, &instance, 1);
-                break;
-            }
-            case Kind::Sprite: DrawSprite(*t.component, gl); break;
-            case Kind::Text: DrawText(*t.component, gl); break;
-            case Kind::Particles: DrawParticles(*t.component, camera, gl); break;
+    for (std::size_t i = 0; i < transparent_.size();) {
+        const Transparent& t = transparent_[i];
+        if (t.kind != Kind::Mesh) {
+            if (t.kind == Kind::Sprite) DrawSprite(*t.component, gl);
+            else if (t.kind == Kind::Text) DrawText(*t.component, gl);
+            else DrawParticles(*t.component, camera, gl);
+            ++i;
+            continue;
         }
+        // Neighbours in the far-to-near order with the same shape, texture and lighting go
+        // together in one instanced draw; the order among them is kept.
+        gl.batch.Flush();
+        glEnable(GL_CULL_FACE);
+        run_.clear();
+        std::uint64_t key = 0;
+        for (; i < transparent_.size() && transparent_[i].kind == Kind::Mesh; ++i) {
+            auto& r = static_cast<MeshRenderer&>(*transparent_[i].component);
+            const Material& m = r.drawMaterial();
+            const std::uint64_t k = MeshKey(r.mesh, gl.textures.Get(m.mainTexture), m.lit);
+            if (!run_.empty() && k != key) break;
+            key = k;
+            run_.push_back(MakeMeshInstance(r.gameObject().localToWorld(), m.color));
+        }
+        DrawRun(key, gl);
     }
     gl.batch.Flush();
 }

@@ -3,6 +3,7 @@
 // near within each sorting order, blended by alpha without writing depth.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/backend/gl_mesh_pass.h"
@@ -40,6 +41,8 @@ private:
     void CollectMeshes(World& world, const CameraView& camera, GlResources& gl);
     void CollectBatched(World& world, const CameraView& camera);
     void DrawOpaque(GlResources& gl);
+    // Draws the instances in `run_`, all of one key.
+    void DrawRun(std::uint64_t key, GlResources& gl);
     void DrawTransparent(const CameraView& camera, GlResources& gl);
     void DrawSprite(Component& c, GlResources& gl);
     void DrawText(Component& c, GlResources& gl);

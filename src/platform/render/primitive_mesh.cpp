@@ -6,6 +6,10 @@
 namespace Platform {
 namespace {
 constexpr float kPi = 3.14159265358979f;
+// Round shapes are cut into this many slices around y and bands from pole to pole: smooth
+// enough under simple lighting, and light on a software renderer drawing hundreds of them.
+constexpr int kSegments = 16;
+constexpr int kSphereBands = 10;
 
 void AddQuad(MeshData& m, Vec3 origin, Vec3 u, Vec3 v, Vec3 normal) {
     const auto base = std::uint32_t(m.vertices.size());
@@ -32,9 +36,9 @@ MeshData Cube() {
 struct Ring {
     float radius, y, nr, ny;
 };
-template <std::size_t N>
-void Revolve(MeshData& m, const std::array<Ring, N>& rings, int segments) {
+void Revolve(MeshData& m, const std::vector<Ring>& rings, int segments) {
     const auto base = std::uint32_t(m.vertices.size());
+    const std::size_t N = rings.size();
     for (std::size_t r = 0; r < N; ++r)
         for (int s = 0; s <= segments; ++s) {
             const float a = 2 * kPi * float(s) / float(segments);
@@ -60,16 +64,9 @@ std::vector<Ring> SphereRings(float radius, float centreY, float fromLat, float 
     return rings;
 }
 
-template <std::size_t N>
-std::array<Ring, N> ToArray(const std::vector<Ring>& v) {
-    std::array<Ring, N> a{};
-    for (std::size_t i = 0; i < N; ++i) a[i] = v[i];
-    return a;
-}
-
 MeshData Sphere() {
     MeshData m;
-    Revolve(m, ToArray<17>(SphereRings(0.5f, 0, -kPi / 2, kPi / 2, 16)), 24);
+    Revolve(m, SphereRings(0.5f, 0, -kPi / 2, kPi / 2, kSphereBands), kSegments);
     return m;
 }
 
@@ -91,18 +88,18 @@ void AddDisc(MeshData& m, float y, float radius, float ny, int segments) {
 
 MeshData Cylinder() {
     MeshData m;
-    Revolve(m, std::array<Ring, 2>{Ring{0.5f, -1, 1, 0}, Ring{0.5f, 1, 1, 0}}, 24);
-    AddDisc(m, 1, 0.5f, 1, 24);
-    AddDisc(m, -1, 0.5f, -1, 24);
+    Revolve(m, {Ring{0.5f, -1, 1, 0}, Ring{0.5f, 1, 1, 0}}, kSegments);
+    AddDisc(m, 1, 0.5f, 1, kSegments);
+    AddDisc(m, -1, 0.5f, -1, kSegments);
     return m;
 }
 
 MeshData Capsule() {
     MeshData m;
-    std::vector<Ring> rings = SphereRings(0.5f, -0.5f, -kPi / 2, 0, 8);
-    const std::vector<Ring> top = SphereRings(0.5f, 0.5f, 0, kPi / 2, 8);
+    std::vector<Ring> rings = SphereRings(0.5f, -0.5f, -kPi / 2, 0, kSphereBands / 2);
+    const std::vector<Ring> top = SphereRings(0.5f, 0.5f, 0, kPi / 2, kSphereBands / 2);
     rings.insert(rings.end(), top.begin(), top.end());
-    Revolve(m, ToArray<18>(rings), 24);
+    Revolve(m, rings, kSegments);
     return m;
 }
 
