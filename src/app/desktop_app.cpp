@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autoplay_driver.h"
 #include "app/exit_status.h"
 #include "app/run_setup.h"
 #include "platform/backend/sdl_desktop.h"
 #include "platform/backend/sdl_window.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_registry.h"
+#include "platform/input/input.h"
 #include "platform/standard_systems.h"
 
 namespace App {
@@ -22,10 +24,11 @@ constexpr double kMaxFrameStep = 0.1;
 // Frame rate kept when the driver gives no vsync.
 constexpr double kPacedFrameSeconds = 1.0 / 60;
 
-// Options that only mean something without a window.
+// Options that only mean something without a window (the bot also plays for a screenshot,
+// whose frames are stepped as evenly as a headless run's).
 const char* HeadlessOnlyOption(const RunnerOptions& o) {
     if (!o.inputFile.empty()) return "--input";
-    if (o.autoplay) return "--autoplay";
+    if (o.autoplay && o.screenshot.empty()) return "--autoplay";
     if (!o.queries.empty()) return "--query";
     if (o.dumpSettings) return "--dump-settings";
     if (o.report) return "--report";
@@ -72,6 +75,7 @@ int RunDesktop(const RunnerOptions& o) {
     else if (screenshot) frameLimit = std::max<std::int64_t>(1, std::int64_t(std::ceil(o.seconds.value_or(1.0) / fixedStep - 1e-9)));
     const double secondsLimit = !screenshot && o.seconds ? *o.seconds : -1;
 
+    AutoplayDriver autoplay(o.autoplay, o.seed);
     double last = clock.Now();
     double nextFrame = last;
     std::int64_t frame = 0;
@@ -79,6 +83,8 @@ int RunDesktop(const RunnerOptions& o) {
         const double now = clock.Now();
         const double step = screenshot ? fixedStep : std::clamp(now - last, 0.0, kMaxFrameStep);
         last = now;
+        autoplay.Follow(engine.activeScene());
+        autoplay.BeforeFrame(Platform::Input::Current(), float(step));
         engine.Step(float(frame == 0 && !screenshot ? kPacedFrameSeconds : step));
         ++frame;
         if (engine.quitRequested()) break;

@@ -140,7 +140,7 @@ const char* UsageText() {
            "  --seed N            seed of every random draw (default 0)\n"
            "  --data-dir DIR      folder for stored settings and screenshots\n"
            "  --input FILE        scripted input, one `TIME VERB ARGS` event per line\n"
-           "  --autoplay          a seeded bot plays the scene\n"
+           "  --autoplay          a seeded bot plays the scene (headless, or for a --screenshot)\n"
            "  --print-log         the debug log to standard output\n"
            "  --dump-settings     every stored setting at the end: key<TAB>type<TAB>value, sorted\n"
            "  --query PATH        print `PATH = value` at the end for TagOrObjectName/Component.field\n"
