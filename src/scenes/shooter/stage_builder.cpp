@@ -32,15 +32,15 @@ namespace {
 void MakeCameraAndLight(World& world, const StageLook& look) {
     GameObject& camera = world.CreateObject("Main Camera");
     camera.SetTag(Name("MainCamera"));
-    camera.SetPosition(Vec3(0, 17, -13));
+    camera.SetPosition(Vec3(0, 19, -12.5f));
     camera.AddComponent<Camera>([&](Camera& c) {
-        c.fieldOfView = 52;
+        c.fieldOfView = 60;
         c.backgroundColor = look.sky;
     });
     // The camera keeps the arena's middle, a little beyond the unit, in view.
     camera.AddComponent<VexLookAt>([](VexLookAt& l) {
         l.lookAtTag = "";
-        l.lookAtPosition = Vec3(0, 0, 1.5f);
+        l.lookAtPosition = Vec3(0, 0, 0.2f);
     });
     GameObject& sun = world.CreateObject("Sun");
     sun.SetPosition(Vec3(-6, 14, -4));

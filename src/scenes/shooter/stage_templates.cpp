@@ -85,7 +85,7 @@ VexPlayer& MakeUnit(World& world, const StageSpec& spec, const ShooterSounds& so
         p.rotateSpeed = 10;
         p.health = spec.playerHealth;
         p.lowHealthEffect = &smokeEffect;
-        p.deathEffect = Effects::Debris(world, "UnitDebris", Color{0.15f, 0.75f, 0.8f, 1}, 10, 0.32f, 9000).ref();
+        p.deathEffect = Effects::Debris(world, "UnitDebris", Color{0.15f, 0.75f, 0.8f, 1}, 10, 0.32f, 3000).ref();
         p.spawnAnimation = &Clips::UnitSpawn();
         p.idleAnimation = &Clips::UnitIdle();
         p.dieAnimation = &Clips::UnitDie();
@@ -128,7 +128,7 @@ VexEnemy& MakeEnemy(World& world, const EnemyKind& kind, const ShooterSounds& so
         e.hurtTime = 0.3f;
         AnimateEnemy(e, spawn);
         e.deathEffect = Effects::Debris(world, (kind.name + "Debris").c_str(), kind.skin, boss ? 14 : 7,
-                                        boss ? 0.45f : 0.26f, boss ? 12000 : 5000)
+                                        boss ? 0.45f : 0.26f, boss ? 4000 : 1600)
                             .ref();
         e.soundHitTarget = sounds.playerHurt;
         e.soundHurt = sounds.enemyHurt;
@@ -180,7 +180,7 @@ StageTemplates MakeStageTemplates(World& world, const StageSpec& spec, const Sho
 
     t.enemyPopup = &Effects::Popup(world, "BonusPopup", Color{1, 0.9f, 0.35f, 1}, 0.55f);
     t.rockPopup = &Effects::Popup(world, "RockPopup", Color{1, 0.6f, 0.2f, 1}, 0.8f);
-    t.rockDebris = &Effects::Debris(world, "RockDebris", spec.look.crackedRock, 9, 0.4f, 9000);
+    t.rockDebris = &Effects::Debris(world, "RockDebris", spec.look.crackedRock, 9, 0.4f, 3000);
     return t;
 }
 
