@@ -77,7 +77,7 @@ void GlWorldPass::CollectMeshes(World& world, const CameraView& camera, GlResour
         const Material& m = r.drawMaterial();
         if (m.transparent) {
             const float depth = glm::dot(r.gameObject().position() - camera.position, camera.forward);
-            transparent_.push_back({r.sortingOrder, depth, Kind::Mesh, c});
+            transparent_.push_back({r.sortingOrder, depth, std::uint32_t(transparent_.size()), Kind::Mesh, c});
             continue;
         }
         const unsigned texture = gl.textures.Get(m.mainTexture);
@@ -91,7 +91,7 @@ void GlWorldPass::CollectBatched(World& world, const CameraView& camera) {
         for (Component* c : found_) {
             if (!c->isActiveAndEnabled()) continue;
             const float depth = glm::dot(c->gameObject().position() - camera.position, camera.forward);
-            transparent_.push_back({orderOf(*c), depth, kind, c});
+            transparent_.push_back({orderOf(*c), depth, std::uint32_t(transparent_.size()), kind, c});
         }
     };
     add(SpriteRenderer::StaticClass(), Kind::Sprite, [](Component& c) { return static_cast<SpriteRenderer&>(c).sortingOrder; });
@@ -114,9 +114,12 @@ void GlWorldPass::DrawRun(std::uint64_t key, GlResources& gl) {
 }
 
 void GlWorldPass::DrawTransparent(const CameraView& camera, GlResources& gl) {
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) {
+    // Ties keep the order things were found in; std::sort with that as the last key does not
+    // allocate, as std::stable_sort would each frame.
+    std::sort(transparent_.begin(), transparent_.end(), [](const Transparent& a, const Transparent& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
     });
     gl.batch.Begin(camera.viewProjection);
     for (std::size_t i = 0; i < transparent_.size();) {

@@ -35,6 +35,7 @@ private:
     struct Transparent {
         int order;
         float depth;
+        std::uint32_t sequence;
         Kind kind;
         Component* component;
     };
