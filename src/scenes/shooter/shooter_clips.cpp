@@ -32,8 +32,9 @@ AnimationClip& EnemyMove() {
     });
 }
 
-AnimationClip& EnemyHurt() {
-    return Clip("shooter/EnemyHurt", [](AnimationClip& c) {
+AnimationClip& EnemyHurt(const std::string& kind, Color skin) {
+    return Clip(("shooter/" + kind + "/Hurt").c_str(), [&](AnimationClip& c) {
+        c.ColorKeys("Model/Body").Key(0, Color{1, 1, 1, 1}).Key(0.08f, Color{1, 1, 1, 1}).Key(0.3f, skin);
         c.ScaleKeys("Model").Key(0, Vec3{1.35f, 0.6f, 1.35f}).Key(0.12f, Vec3{0.85f, 1.2f, 0.85f}).Key(0.3f, Vec3(1)).Smooth();
         c.PositionKeys("Model").Key(0, Vec3{0, 0, -0.25f}).Key(0.3f, Vec3{0, 0, 0});
         c.RotationKeys("Model").Key(0, Vec3{0, 0, 0}).Key(0.3f, Vec3{0, 0, 0});
@@ -99,8 +100,9 @@ AnimationClip& ItemVanish() {
     });
 }
 
-AnimationClip& PopupRise() {
-    return Clip("shooter/PopupRise", [](AnimationClip& c) {
+AnimationClip& PopupRise(const std::string& popup, Color color) {
+    return Clip(("shooter/" + popup + "/Rise").c_str(), [&](AnimationClip& c) {
+        c.ColorKeys("Text").Key(0, color).Key(0.6f, color).Key(0.9f, Color{color.r, color.g, color.b, 0});
         c.PositionKeys("Text").Key(0, Vec3{0, 1.2f, 0}).Key(0.9f, Vec3{0, 2.6f, 0}).Smooth();
         c.ScaleKeys("Text").Key(0, Vec3(0.3f)).Key(0.15f, Vec3(1.3f)).Key(0.3f, Vec3(1)).Key(0.7f, Vec3(1)).Key(0.9f, Vec3(0));
     });

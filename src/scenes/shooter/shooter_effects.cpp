@@ -8,6 +8,7 @@
 
 #include "common/remove_after_time.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -66,7 +67,8 @@ GameObject& Muzzle(World& world) {
     return flash;
 }
 
-GameObject& Debris(World& world, const char* name, Color color, int pieces, float pieceSize, float power) {
+GameObject& Debris(World& world, const char* name, Color color, int pieces, float pieceSize, float power,
+                   AudioClip* sound) {
     GameObject& debris = world.CreateTemplate(name);
     Material* paint = ShooterModels::Paint((std::string("shooter/debris/") + name).c_str(), color);
     std::vector<ObjectRef> gibs;
@@ -90,6 +92,7 @@ GameObject& Debris(World& world, const char* name, Color color, int pieces, floa
     });
     GameObject& dust = debris.world().CreateObject("Dust", &debris);
     Sparks(dust, color, 18, 4, 0.35f).gravityModifier = 0.2f;
+    if (sound) debris.AddComponent<AudioSource>([&](AudioSource& a) { a.clip = sound; });
     RemoveAfter(debris, 1.6f);
     return debris;
 }
@@ -105,7 +108,7 @@ GameObject& Popup(World& world, const char* name, Color color, float size) {
         t.characterSize = size;
         t.fontSize = 13;
     });
-    popup.AddComponent<Animation>([](Animation& a) { a.clip = &ShooterClips::PopupRise(); });
+    popup.AddComponent<Animation>([&](Animation& a) { a.clip = &ShooterClips::PopupRise(name, color); });
     RemoveAfter(popup, 0.95f);
     return popup;
 }

@@ -5,6 +5,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 
+namespace Platform {
+class AudioClip;
+}
+
 namespace Scenes::ShooterEffects {
 
 // A burst of `count` particles of `color`, removed once they have faded.
@@ -12,9 +16,10 @@ Platform::GameObject& Burst(Platform::World& world, const char* name, Platform::
                             float size);
 // A muzzle flash: a short cone of sparks along the shot's facing.
 Platform::GameObject& Muzzle(Platform::World& world);
-// Debris: `pieces` cubes of `color` thrown apart by the debris component, with a burst of dust.
+// Debris: `pieces` cubes of `color` thrown apart by the debris component, with a burst of dust
+// and `sound` (if any) played where it appears.
 Platform::GameObject& Debris(Platform::World& world, const char* name, Platform::Color color, int pieces, float pieceSize,
-                             float power);
+                             float power, Platform::AudioClip* sound);
 // A bonus popup: a child "Text" in world space that rises towards the camera and shrinks away.
 Platform::GameObject& Popup(Platform::World& world, const char* name, Platform::Color color, float size);
 

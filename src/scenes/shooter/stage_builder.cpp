@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/kit/ui_kit.h"
 #include "scenes/shooter/shooter_hud.h"
 #include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shooter_sounds.h"
@@ -131,6 +132,8 @@ void BuildShooterStage(SceneContext& scene, const StageSpec& spec) {
     controllerObject.SetTag(Name("GameController"));
     controllerObject.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
     const ShooterHud hud = MakeShooterHud(world, controllerObject, spec.namePhrase);
+    // Keys and the game pad reach the screens' buttons, and presses on the display do not shoot.
+    Kit::MakeEventSystem(world);
 
     controllerObject.AddComponent<VexGameController>([&](VexGameController& c) {
         c.joystickControl = hud.joystick;

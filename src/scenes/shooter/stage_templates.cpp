@@ -85,7 +85,7 @@ VexPlayer& MakeUnit(World& world, const StageSpec& spec, const ShooterSounds& so
         p.rotateSpeed = 10;
         p.health = spec.playerHealth;
         p.lowHealthEffect = &smokeEffect;
-        p.deathEffect = Effects::Debris(world, "UnitDebris", Color{0.15f, 0.75f, 0.8f, 1}, 10, 0.32f, 3000).ref();
+        p.deathEffect = Effects::Debris(world, "UnitDebris", Color{0.15f, 0.75f, 0.8f, 1}, 10, 0.32f, 3000, nullptr).ref();
         p.spawnAnimation = &Clips::UnitSpawn();
         p.idleAnimation = &Clips::UnitIdle();
         p.dieAnimation = &Clips::UnitDie();
@@ -94,9 +94,9 @@ VexPlayer& MakeUnit(World& world, const StageSpec& spec, const ShooterSounds& so
 }
 
 // The enemy's clips; their object walks once the spawn clip is through.
-void AnimateEnemy(VexEnemy& e, AnimationClip& spawn) {
+void AnimateEnemy(VexEnemy& e, AnimationClip& spawn, AnimationClip& hurt) {
     e.spawnAnimation = &spawn;
-    e.hurtAnimation = &Clips::EnemyHurt();
+    e.hurtAnimation = &hurt;
     e.moveAnimation = &Clips::EnemyMove();
     e.attackAnimation = &Clips::EnemyAttack();
 }
@@ -117,18 +117,19 @@ VexEnemy& MakeEnemy(World& world, const EnemyKind& kind, const ShooterSounds& so
     // The clips are registered from the start: a shot may reach a new enemy in the physics step
     // before its own set-up runs.
     AnimationClip& spawn = boss ? Clips::BossSpawn() : Clips::EnemySpawn();
+    AnimationClip& hurt = Clips::EnemyHurt(kind.name, kind.skin);
     root.AddComponent<Animation>([&](Animation& a) {
         a.playAutomatically = false;
-        a.clips = {&spawn, &Clips::EnemyHurt(), &Clips::EnemyMove(), &Clips::EnemyAttack()};
+        a.clips = {&spawn, &hurt, &Clips::EnemyMove(), &Clips::EnemyAttack()};
     });
     VexEnemy& enemy = root.AddComponent<VexEnemy>([&](VexEnemy& e) {
         e.health = kind.health;
         e.damage = kind.damage;
         e.bonus = kind.bonus;
         e.hurtTime = 0.3f;
-        AnimateEnemy(e, spawn);
+        AnimateEnemy(e, spawn, hurt);
         e.deathEffect = Effects::Debris(world, (kind.name + "Debris").c_str(), kind.skin, boss ? 14 : 7,
-                                        boss ? 0.45f : 0.26f, boss ? 4000 : 1600)
+                                        boss ? 0.45f : 0.26f, boss ? 4000 : 1600, sounds.enemyDeath)
                             .ref();
         e.soundHitTarget = sounds.playerHurt;
         e.soundHurt = sounds.enemyHurt;
@@ -180,7 +181,7 @@ StageTemplates MakeStageTemplates(World& world, const StageSpec& spec, const Sho
 
     t.enemyPopup = &Effects::Popup(world, "BonusPopup", Color{1, 0.9f, 0.35f, 1}, 0.55f);
     t.rockPopup = &Effects::Popup(world, "RockPopup", Color{1, 0.6f, 0.2f, 1}, 0.8f);
-    t.rockDebris = &Effects::Debris(world, "RockDebris", spec.look.crackedRock, 9, 0.4f, 3000);
+    t.rockDebris = &Effects::Debris(world, "RockDebris", spec.look.crackedRock, 9, 0.4f, 3000, sounds.rockBreak);
     return t;
 }
 
