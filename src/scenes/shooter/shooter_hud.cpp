@@ -4,6 +4,7 @@
 #include "platform/animation/animation.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/layout_group.h"
@@ -37,6 +38,8 @@ void Bind(Button& button, GameObject& target, const char* op, const Arg& arg = A
 
 GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud) {
     GameObject& canvas = Kit::MakeCanvas(world, "GameCanvas", 1);
+    // The display follows the window's width, so its top row fits narrow (portrait) windows.
+    canvas.GetComponent<Canvas>()->matchWidthOrHeight = 0;
 
     GameObject& scorePanel = Kit::MakePanel(canvas, "ScorePanel", Place::At({1, 1}, {-20, -18}, {290, 92}), kBar, false).gameObject();
     Kit::MakeLabel(scorePanel, "Caption", Place::At({0, 1}, {16, -8}, {200, 24}), "SCORE", 18, kGold, TextAnchor::UpperLeft);

@@ -9,6 +9,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "scenes/kit/ui_kit.h"
+#include "scenes/shooter/arena_camera.h"
 #include "scenes/shooter/shooter_hud.h"
 #include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shooter_sounds.h"
@@ -33,16 +34,11 @@ namespace {
 void MakeCameraAndLight(World& world, const StageLook& look) {
     GameObject& camera = world.CreateObject("Main Camera");
     camera.SetTag(Name("MainCamera"));
-    camera.SetPosition(Vec3(0, 19, -12.5f));
     camera.AddComponent<Camera>([&](Camera& c) {
         c.fieldOfView = 60;
         c.backgroundColor = look.sky;
     });
-    // The camera keeps the arena's middle, a little beyond the unit, in view.
-    camera.AddComponent<VexLookAt>([](VexLookAt& l) {
-        l.lookAtTag = "";
-        l.lookAtPosition = Vec3(0, 0, 0.2f);
-    });
+    camera.AddComponent<ArenaCamera>([](ArenaCamera& a) { a.focus = Vec3(0, 0, 0.2f); });
     GameObject& sun = world.CreateObject("Sun");
     sun.SetPosition(Vec3(-6, 14, -4));
     sun.AddComponent<Light>([&](Light& l) {
