@@ -11,11 +11,14 @@
 namespace Platform {
 namespace {
 World* g_world = nullptr;
+std::uint32_t g_worldsMade = 0;
 
 }  // namespace
 
 World::World() : previous_(g_world) {
     g_world = this;
+    // Spread over the whole range (an odd multiplier visits every value), never 0.
+    firstGeneration_ = (++g_worldsMade * 0x9E3779B1u) | 1u;
     slots_.emplace_back();  // index 0 is never used, so a default ObjectRef is always none
 }
 
@@ -37,6 +40,7 @@ GameObject& World::NewObject(std::string name) {
     } else {
         index = std::uint32_t(slots_.size());
         slots_.emplace_back();
+        slots_.back().generation = firstGeneration_;
     }
     Slot& s = slots_[index];
     s.object.reset(new GameObject(*this, std::move(name)));

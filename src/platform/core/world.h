@@ -124,6 +124,9 @@ private:
                               std::unordered_map<std::uint32_t, ObjectRef>& map);
 
     std::vector<Slot> slots_;
+    // New slots start at this generation, different in every world, so that a reference kept
+    // from an earlier world (a static one, across tests) finds nothing instead of a stranger.
+    std::uint32_t firstGeneration_ = 1;
     std::vector<std::uint32_t> free_;
     std::vector<Component*> hookLists_[3];
     std::vector<std::vector<Component*>> byClass_;

@@ -198,4 +198,18 @@ TEST_F(ObjectTest, ObjectsFreedBeforeTheirFirstFrameNeverStartAndTheOthersDo) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"keptA:Start", "spare:Start"}));
 }
 
+TEST_F(ObjectTest, AReferenceKeptFromAnEarlierWorldFindsNothingInANewOne) {
+    Ref<Recorder> kept;
+    {
+        Engine earlier;
+        kept = &earlier.world().CreateObject("Old").AddComponent<Recorder>();
+        ASSERT_TRUE(kept);
+    }
+    Engine later;
+    GameObject& o = later.world().CreateObject("New");  // the same first slot as "Old" had
+    o.AddComponent<Recorder>();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.Get(), nullptr);
+}
+
 }  // namespace
