@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
+#include "shooter/menu/vex_shop.h"
 #include "shooter/vex_enemy.h"
 #include "shooter/vex_item.h"
 #include "shooter/vex_player.h"
@@ -135,6 +136,10 @@ void VexGameController::Start() {
     }
     UpdateLevel();
     ShowObject(readyGoEffect, true);
+    // The unit chosen in the upgrade shop plays in place of the scene's own player; a shop that
+    // has no unit to offer leaves the scene's.
+    if (const VexShop* shop = gameObject().world().FindObjectOfType<VexShop>(true); shop && shop->currentPlayer)
+        playerObject = shop->currentPlayer;
     if (playerObject) {
         GameObject& player = gameObject().world().Instantiate(playerObject->gameObject());
         playerObject = player.GetComponent<VexPlayer>();

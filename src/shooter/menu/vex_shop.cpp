@@ -1,0 +1,393 @@
+#include "shooter/menu/vex_shop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+#include "platform/animation/animation.h"
+#include "platform/core/class_info.h"
+#include "platform/core/field_traits.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/localization/localization.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/storage/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "shooter/vex_player.h"
+#include "shooter/vex_shot.h"
+
+namespace Vexmoor {
+
+using Platform::Settings;
+
+namespace {
+
+const Platform::Name kMainTex("_MainTex");
+
+void SetFill(Platform::GameObject& shop, const char* path, float amount) {
+    if (Platform::GameObject* o = shop.Find(path))
+        if (auto* image = o->GetComponent<Platform::Image>()) image->SetFillAmount(amount);
+}
+
+void SetText(Platform::GameObject& shop, const char* path, std::string text) {
+    if (Platform::GameObject* o = shop.Find(path))
+        if (auto* t = o->GetComponent<Platform::Text>()) t->text = std::move(text);
+}
+
+VexShot* ShotOf(const VexPlayer& p) { return p.shotObject.Get(); }
+
+// The displayed fire-rate number: how many times faster than the slowest allowed the unit fires,
+// on a scale of 10, rounded up.
+int FireRateNumber(float fireRateMax, float fireRate) {
+    if (!(fireRate > 0)) return 0;
+    return int(std::ceil(fireRateMax / fireRate * 10));
+}
+
+float Ratio(float part, float whole) { return whole > 0 ? part / whole : 0.0f; }
+
+// Finds the templates that the fields of a hierarchy's components point at.
+class TemplateFinder : public Platform::RefVisitor {
+public:
+    explicit TemplateFinder(std::vector<Platform::GameObject*>& found) : found_(found) {}
+    void Visit(Platform::ObjectRef& ref) override {
+        if (Platform::GameObject* o = ref.Get(); o && o->isTemplate()) found_.push_back(&o->root());
+    }
+
+private:
+    std::vector<Platform::GameObject*>& found_;
+};
+
+void VisitHierarchy(Platform::GameObject& object, TemplateFinder& finder) {
+    for (const auto& component : object.components())
+        for (const Platform::FieldInfo& field : component->Class().fields())
+            if (field.visitRefs) field.visitRefs(*component, field, finder);
+    for (const Platform::ObjectRef& child : object.children())
+        if (Platform::GameObject* c = child.Get()) VisitHierarchy(*c, finder);
+}
+
+// Keeps `root` alive across scene loads together with every template it is made from (a unit's
+// shot, its effects, and theirs), so that a unit chosen in a menu still fires in the game.
+void KeepWithShop(Platform::World& world, Platform::GameObject& root) {
+    std::vector<Platform::GameObject*> pending{&root};
+    TemplateFinder finder(pending);
+    while (!pending.empty()) {
+        Platform::GameObject* o = pending.back();
+        pending.pop_back();
+        if (o->persistent()) continue;
+        world.DontDestroyOnLoad(*o);
+        VisitHierarchy(*o, finder);
+    }
+}
+
+}  // namespace
+
+bool VexShop::IsOpen() const {
+    const auto* canvas = GetComponent<Platform::Canvas>();
+    return canvas && canvas->enabled();
+}
+
+VexPlayer* VexShop::PlayerOf(const Types::ShopItem& item) const {
+    Platform::GameObject* icon = item.itemIcon.Get();
+    return icon ? icon->GetComponent<VexPlayer>() : nullptr;
+}
+
+VexPlayer* VexShop::ShownPlayer() const {
+    Platform::GameObject* icon = currentIcon.Get();
+    return icon ? icon->GetComponent<VexPlayer>() : nullptr;
+}
+
+int VexShop::Wrapped(int index) const {
+    const int last = int(items.size()) - 1;
+    if (index > last) return 0;
+    if (index < 0) return last;
+    return index;
+}
+
+void VexShop::OnEnable() {
+    Platform::World& world = gameObject().world();
+    changeAxis_ = Platform::Name(changeItemButton);
+    selectButton_ = Platform::Name(selectItemButton);
+    world.DontDestroyOnLoad(gameObject());
+    // The shop that lived on from an earlier scene keeps its state; a newer one made by entering
+    // the menu again gives way to it.
+    for (VexShop* other : world.FindObjectsOfType<VexShop>(true)) {
+        if (other == this || other->gameObject().destroyed()) continue;
+        world.Destroy(gameObject());
+        return;
+    }
+    if (items.empty()) return;
+
+    // The units are the shop's: they live on with it across scene loads.
+    for (const Types::ShopItem& item : items)
+        if (Platform::GameObject* icon = item.itemIcon.Get()) KeepWithShop(world, *icon);
+    if (Platform::GameObject* effect = unlockEffect.Get()) KeepWithShop(world, *effect);
+
+    moneyLeft = Settings::GetInt(moneySettingKey, moneyLeft);
+    ShowMoney();
+
+    if (healthMax == 0 && damageMax == 0) {
+        for (const Types::ShopItem& item : items) {
+            const VexPlayer* p = PlayerOf(item);
+            if (!p) continue;
+            healthMax = std::max(healthMax, float(p->health));
+            if (const VexShot* shot = ShotOf(*p)) damageMax = std::max(damageMax, shot->shotDamage);
+        }
+    }
+
+    const int stored = Settings::GetInt(currentPlayerKey, currentItem);
+    currentItem = Wrapped(stored);
+    if (currentItem != stored)
+        Platform::Log::Warning("Stored \"" + currentPlayerKey + "\" names no shop unit; showing unit " +
+                               std::to_string(currentItem));
+    currentPlayer = PlayerOf(items[std::size_t(currentItem)]);
+
+    // The first time, set-up has yet to put the stored upgrades into the templates; it shows the
+    // unit itself once it has.
+    if (setUp_ && IsOpen()) ChangeItem(0);
+}
+
+void VexShop::OnDisable() {
+    Platform::GameObject* icon = currentIcon.Get();
+    if (!icon) return;
+    itemRotation = icon->eulerAngles().y;
+    gameObject().world().Destroy(*icon);
+    currentIcon = nullptr;
+}
+
+void VexShop::Start() {
+    if (gameObject().destroyed() || items.empty()) return;
+    const Platform::Ref<VexShop> self(this);
+    if (auto* next = buttonNextItem.Get())
+        next->onClick.AddListener([self] { if (VexShop* s = self.Get()) s->ChangeItem(1); });
+    if (auto* prev = buttonPrevItem.Get())
+        prev->onClick.AddListener([self] { if (VexShop* s = self.Get()) s->ChangeItem(-1); });
+    if (auto* select = buttonSelectItem.Get())
+        select->onClick.AddListener([self] { if (VexShop* s = self.Get()) s->SelectItem(); });
+    ApplyStoredUpgrades();
+    setUp_ = true;
+    if (IsOpen()) ChangeItem(0);
+}
+
+namespace {
+
+// Takes the upgrade stored under `key` into `value`, or stores `value` there when none is. A
+// stored value no unit could have (no health, no damage, no pause between shots) is damage to
+// the store, not an upgrade: the unit keeps its own, which replaces it.
+template <class T, class Sane>
+void TakeUpgrade(const std::string& key, T& value, Sane sane) {
+    if (Settings::HasKey(key)) {
+        T read;
+        if constexpr (std::is_same_v<T, int>) read = Settings::GetInt(key, value);
+        else read = Settings::GetFloat(key, value);
+        if (sane(read)) {
+            value = read;
+            return;
+        }
+        Platform::Log::Warning("Stored \"" + key + "\" is no upgrade a unit can have; the unit keeps its own");
+    }
+    if constexpr (std::is_same_v<T, int>) Settings::SetInt(key, value);
+    else Settings::SetFloat(key, value);
+}
+
+}  // namespace
+
+void VexShop::ApplyStoredUpgrades() {
+    Platform::Settings::Transaction writes;
+    for (const Types::ShopItem& item : items) {
+        VexPlayer* p = PlayerOf(item);
+        if (!p) continue;
+        p->health_Pref = "Ardo_" + p->playerName + "_health";
+        p->shotDamage_Pref = "Ardo_" + p->playerName + "_shotDamage";
+        p->fireRate_Pref = "Ardo_" + p->playerName + "_fireRate";
+        TakeUpgrade(p->health_Pref, p->health, [](int v) { return v >= 1; });
+        if (VexShot* shot = ShotOf(*p))
+            TakeUpgrade(p->shotDamage_Pref, shot->shotDamage, [](float v) { return std::isfinite(v) && v >= 0; });
+        TakeUpgrade(p->fireRate_Pref, p->fireRate, [](float v) { return std::isfinite(v) && v > 0; });
+    }
+    writes.Commit();
+}
+
+void VexShop::Update() {
+    if (items.empty() || !IsOpen()) return;
+    if (Platform::GameObject* icon = currentIcon.Get())
+        icon->SetRotation(Platform::Euler(0, itemSpinSpeed * Platform::Time::deltaTime(), 0) * icon->rotation());
+
+    const float axis = Platform::Input::GetAxis(changeAxis_);
+    if (buttonPressed) {
+        if (axis == 0 || Platform::Input::GetButtonUp(selectButton_)) buttonPressed = false;
+        return;
+    }
+    if (axis > 0) {
+        if (auto* next = buttonNextItem.Get()) next->Press();
+    } else if (axis < 0) {
+        if (auto* prev = buttonPrevItem.Get()) prev->Press();
+    }
+    if (Platform::Input::GetButtonDown(selectButton_))
+        if (auto* select = buttonSelectItem.Get()) select->Press();
+    if (axis != 0 || Platform::Input::GetButton(selectButton_)) buttonPressed = true;
+}
+
+void VexShop::ChangeItem(int changeValue) {
+    if (items.empty()) return;
+    currentItem = Wrapped(currentItem + changeValue);
+    Platform::World& world = gameObject().world();
+    if (Platform::GameObject* old = currentIcon.Get()) {
+        itemRotation = old->eulerAngles().y;
+        world.Destroy(*old);
+        currentIcon = nullptr;
+    }
+
+    Types::ShopItem& item = items[std::size_t(currentItem)];
+    Platform::GameObject* icon = item.itemIcon.Get();
+    if (icon) {
+        Platform::GameObject& copy = world.Instantiate(*icon, itemIconPosition, Platform::Euler(0, itemRotation, 0));
+        currentIcon = &copy;
+        if (auto* animation = copy.GetComponent<Platform::Animation>()) animation->Play();
+        if (VexPlayer* p = copy.GetComponent<VexPlayer>()) {
+            // A model on a stand, not a unit in a game: it keeps its values but does not play.
+            p->SetEnabled(false);
+            ShowStats(*p);
+        }
+        item.lockState = Settings::GetInt(copy.name(), item.lockState);
+    }
+
+    if (item.lockState == 1) {
+        if (auto* text = priceText.Get()) text->text = Platform::Localization::GetText("GO!");
+        Settings::SetInt(currentPlayerKey, currentItem);
+        return;
+    }
+    if (Platform::GameObject* copy = currentIcon.Get())
+        for (auto* renderer : copy->GetComponentsInChildren<Platform::MeshRenderer>(true))
+            renderer->material().SetTexture(kMainTex, lockedTexture);
+    if (auto* text = priceText.Get()) text->text = std::to_string(item.price) + moneySign;
+}
+
+void VexShop::SelectItem() {
+    if (items.empty()) return;
+    Types::ShopItem& item = items[std::size_t(currentItem)];
+    if (item.lockState == 1) {
+        currentPlayer = PlayerOf(item);
+        if (Platform::GameObject* icon = currentIcon.Get()) {
+            gameObject().world().Destroy(*icon);
+            currentIcon = nullptr;
+        }
+        if (auto* canvas = GetComponent<Platform::Canvas>()) canvas->SetEnabled(false);
+        return;
+    }
+    if (moneyLeft < item.price) return;
+
+    item.lockState = 1;
+    moneyLeft -= item.price;
+    {
+        // The unit and its price are stored together or not at all.
+        Platform::Settings::Transaction purchase;
+        if (Platform::GameObject* icon = item.itemIcon.Get()) Settings::SetInt(icon->name(), item.lockState);
+        Settings::SetInt(moneySettingKey, moneyLeft);
+        purchase.Commit();
+    }
+    ShowMoney();
+    if (Platform::GameObject* effect = unlockEffect.Get()) {
+        Platform::GameObject* model = currentIcon.Get();
+        if (model)
+            gameObject().world().Instantiate(*effect, model->position(), model->rotation());
+        else
+            gameObject().world().Instantiate(*effect);
+    }
+    ChangeItem(0);
+}
+
+bool VexShop::SpendOnUpgrade() {
+    if (moneyLeft < kUpgradePrice) return false;
+    moneyLeft -= kUpgradePrice;
+    ShowMoney();
+    Settings::SetInt(moneySettingKey, moneyLeft);
+    return true;
+}
+
+void VexShop::AddHealth() {
+    VexPlayer* p = ShownPlayer();
+    if (!p || healthMax <= float(p->health) || moneyLeft < kUpgradePrice) return;
+    p->health = int(std::min(float(p->health + kHealthStep), healthMax));
+    SaveToItems(p->gameObject().ref());
+    Platform::Settings::Transaction upgrade;
+    SpendOnUpgrade();
+    Settings::SetInt(p->health_Pref, p->health);
+    upgrade.Commit();
+    ShowHealth(*p);
+}
+
+void VexShop::AddShootDamage() {
+    VexPlayer* p = ShownPlayer();
+    VexShot* shot = p ? ShotOf(*p) : nullptr;
+    if (!shot || shot->shotDamage >= damageMax || moneyLeft < kUpgradePrice) return;
+    shot->shotDamage = std::min(shot->shotDamage + kDamageStep, damageMax);
+    SaveToItems(p->gameObject().ref());
+    Platform::Settings::Transaction upgrade;
+    SpendOnUpgrade();
+    Settings::SetFloat(p->shotDamage_Pref, shot->shotDamage);
+    upgrade.Commit();
+    ShowDamage(*p);
+}
+
+void VexShop::AddFireRate() {
+    VexPlayer* p = ShownPlayer();
+    if (!p || p->fireRate <= fireRateMax || moneyLeft < kUpgradePrice) return;
+    p->fireRate = std::max(p->fireRate - kFireRateStep, fireRateMax);
+    SaveToItems(p->gameObject().ref());
+    Platform::Settings::Transaction upgrade;
+    SpendOnUpgrade();
+    Settings::SetFloat(p->fireRate_Pref, p->fireRate);
+    upgrade.Commit();
+    ShowFireRate(*p);
+}
+
+void VexShop::SaveToItems(Platform::ObjectRef player) {
+    Platform::GameObject* o = player.Get();
+    const VexPlayer* p = o ? o->GetComponent<VexPlayer>() : nullptr;
+    if (!p) return;
+    const VexShot* shot = ShotOf(*p);
+    for (const Types::ShopItem& item : items) {
+        VexPlayer* unit = PlayerOf(item);
+        if (!unit || unit->playerName != p->playerName) continue;
+        unit->health = p->health;
+        unit->fireRate = p->fireRate;
+        if (VexShot* unitShot = ShotOf(*unit); unitShot && shot) unitShot->shotDamage = shot->shotDamage;
+    }
+}
+
+void VexShop::ShowMoney() {
+    Platform::GameObject* o = moneyText.Get();
+    if (!o) return;
+    if (auto* text = o->GetComponent<Platform::Text>()) text->text = std::to_string(moneyLeft) + moneySign;
+}
+
+void VexShop::ShowStats(const VexPlayer& p) {
+    ShowHealth(p);
+    ShowDamage(p);
+    ShowFireRate(p);
+}
+
+void VexShop::ShowHealth(const VexPlayer& p) {
+    SetFill(gameObject(), "Base/Stats/Health/Full", Ratio(float(p.health), healthMax));
+    SetText(gameObject(), "Base/Stats/Health/Text", std::to_string(p.health));
+}
+
+void VexShop::ShowDamage(const VexPlayer& p) {
+    const VexShot* shot = ShotOf(p);
+    const float damage = shot ? shot->shotDamage : 0.0f;
+    SetFill(gameObject(), "Base/Stats/Damage/Full", Ratio(damage, damageMax));
+    SetText(gameObject(), "Base/Stats/Damage/Text", Platform::FormatFloat(damage));
+}
+
+void VexShop::ShowFireRate(const VexPlayer& p) {
+    SetFill(gameObject(), "Base/Stats/FireRate/Full", Ratio(fireRateMax, p.fireRate));
+    SetText(gameObject(), "Base/Stats/FireRate/Text", std::to_string(FireRateNumber(fireRateMax, p.fireRate)));
+}
+
+}  // namespace Vexmoor
