@@ -1,4 +1,4 @@
-// "Entry": the title screen. It opens the shooter's menu after three seconds; a tap, a click or
+// "Entry": the title screen. It opens the hub after three seconds; a tap, a click or
 // Submit opens it at once.
 #include "platform/animation/animation.h"
 #include "platform/camera/camera.h"
@@ -38,7 +38,7 @@ void BuildEntry(SceneContext& scene) {
     camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = kInk; });
 
     GameObject& entry = world.CreateObject("AppEnter");
-    entry.AddComponent<Shell::AppEnter>([](Shell::AppEnter& e) { e.levelName = "VexMenu"; });
+    entry.AddComponent<Shell::AppEnter>([](Shell::AppEnter& e) { e.levelName = "Hub"; });
 
     GameObject& canvas = Kit::MakeCanvas(world, "TitleCanvas", 0);
     Kit::MakePanel(canvas, "Backdrop", Place::Stretch(), kInk, false);

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/common/menu_audio.h"
 #include "scenes/kit/ui_kit.h"
 #include "scenes/shooter/arena_camera.h"
 #include "scenes/shooter/shooter_hud.h"
@@ -130,6 +131,10 @@ void BuildShooterStage(SceneContext& scene, const StageSpec& spec) {
     const ShooterHud hud = MakeShooterHud(world, controllerObject, spec.namePhrase);
     // Keys and the game pad reach the screens' buttons, and presses on the display do not shoot.
     Kit::MakeEventSystem(world);
+    // The pause screen's sound switch; at the stage's start it applies the stored volume to the
+    // stage's two sources and to the menu theme kept from the menus.
+    MenuAudio::MakeSoundButton(*hud.pauseCanvas, Kit::Place::At({1, 1}, {-24, -24}, {200, 70}),
+                               {"Sound", "GameController", MenuAudio::kMusicTag});
 
     controllerObject.AddComponent<VexGameController>([&](VexGameController& c) {
         c.joystickControl = hud.joystick;

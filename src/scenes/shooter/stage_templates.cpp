@@ -47,10 +47,12 @@ VexShot& MakeShot(World& world, const ShooterSounds& sounds) {
     return shot;
 }
 
-VexPlayer& MakeUnit(World& world, const StageSpec& spec, const ShooterSounds& sounds) {
-    GameObject& unit = world.CreateTemplate("Unit");
+}  // namespace
+
+VexPlayer& MakeUnit(World& world, const UnitDesign& design, const ShooterSounds& sounds) {
+    GameObject& unit = world.CreateTemplate(design.templateName);
     unit.SetTag(Name("Player"));
-    GameObject& model = Models::Unit(unit);
+    GameObject& model = design.model(unit);
     GameObject& source = world.CreateObject("ShotSource", &unit);
     source.SetLocalPosition(Vec3(0, 0.6f, 1.35f));
     GameObject& smoke = world.CreateObject("Smoke", &model);
@@ -76,22 +78,25 @@ VexPlayer& MakeUnit(World& world, const StageSpec& spec, const ShooterSounds& so
         a.clips = {&Clips::UnitIdle(), &Clips::UnitDie()};
     });
     VexShot& shot = MakeShot(world, sounds);
+    shot.shotDamage = design.shotDamage;
     return unit.AddComponent<VexPlayer>([&](VexPlayer& p) {
-        p.playerName = "Warden";
+        p.playerName = design.playerName;
         p.shotObject = &shot;
         p.shotSource = source.ref();
         p.shootEffect = Effects::Muzzle(world).ref();
-        p.fireRate = 0.2f;
+        p.fireRate = design.fireRate;
         p.rotateSpeed = 10;
-        p.health = spec.playerHealth;
+        p.health = design.health;
         p.lowHealthEffect = &smokeEffect;
-        p.deathEffect = Effects::Debris(world, "UnitDebris", Color{0.15f, 0.75f, 0.8f, 1}, 10, 0.32f, 3000, nullptr).ref();
+        p.deathEffect = Effects::Debris(world, "UnitDebris", design.debris, 10, 0.32f, 3000, nullptr).ref();
         p.spawnAnimation = &Clips::UnitSpawn();
         p.idleAnimation = &Clips::UnitIdle();
         p.dieAnimation = &Clips::UnitDie();
         p.soundDie = sounds.playerDeath;
     });
 }
+
+namespace {
 
 // The enemy's clips; their object walks once the spawn clip is through.
 void AnimateEnemy(VexEnemy& e, AnimationClip& spawn, AnimationClip& hurt) {
@@ -165,7 +170,9 @@ VexItem& MakeItem(World& world, const char* name, GameObject& (*model)(GameObjec
 
 StageTemplates MakeStageTemplates(World& world, const StageSpec& spec, const ShooterSounds& sounds) {
     StageTemplates t{};
-    t.player = &MakeUnit(world, spec, sounds);
+    UnitDesign warden;
+    warden.health = spec.playerHealth;
+    t.player = &MakeUnit(world, warden, sounds);
     for (const EnemyKind& kind : spec.enemies) {
         VexEnemy& enemy = MakeEnemy(world, kind, sounds, false);
         for (int i = 0; i < kind.weight; ++i) t.enemies.push_back(&enemy);

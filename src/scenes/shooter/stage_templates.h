@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shooter_sounds.h"
 #include "scenes/shooter/stage_spec.h"
 
@@ -25,6 +27,21 @@ struct StageTemplates {
     Platform::GameObject* rockPopup;
     Platform::GameObject* rockDebris;
 };
+
+// A player's unit: the name of its template (which the upgrade shop also stores its lock state
+// under), its player's name (the key of its upgrades), its stats and its look.
+struct UnitDesign {
+    const char* templateName = "Unit";
+    const char* playerName = "Warden";
+    int health = 5;
+    float shotDamage = 5;
+    float fireRate = 0.2f;  // seconds between two shots
+    Platform::GameObject& (*model)(Platform::GameObject& root) = &ShooterModels::Unit;
+    Platform::Color debris{0.15f, 0.75f, 0.8f, 1};
+};
+
+// A unit template with templates of its own for its shot and effects.
+Vexmoor::VexPlayer& MakeUnit(Platform::World& world, const UnitDesign& design, const ShooterSounds& sounds);
 
 // The multiplier item starts the controller's power-up of this index.
 inline constexpr int kMultiplierPowerup = 0;

@@ -51,18 +51,18 @@ TEST(StagePlaythrough, EveryStageRunsCleanlyAndTheBotScores) {
     }
 }
 
-TEST(StagePlaythrough, TheEntryScreenOpensTheMenuAfterThreeSecondsOrAtATap) {
+TEST(StagePlaythrough, TheEntryScreenOpensTheHubAfterThreeSecondsOrAtATap) {
     const auto early = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Entry", "--seconds", "2.9", "--report"});
     const auto late = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Entry", "--seconds", "3.1", "--report"});
     EXPECT_TRUE(Has(early.out, "\"scene\":\"Entry\"")) << early.out;
-    EXPECT_TRUE(Has(late.out, "\"scene\":\"VexMenu\"")) << late.out;
+    EXPECT_TRUE(Has(late.out, "\"scene\":\"Hub\"")) << late.out;
 
     TempFolder folder;
     const std::string script = folder.File("tap.txt");
     std::ofstream(script) << "0.5 touch 1 began 300 200\n0.55 touch 1 ended 300 200\n";
     const auto tapped =
         RunProcess(POCKET_BINARY, {"--headless", "--scene", "Entry", "--seconds", "1", "--input", script, "--report"});
-    EXPECT_TRUE(Has(tapped.out, "\"scene\":\"VexMenu\"")) << tapped.out << tapped.err;
+    EXPECT_TRUE(Has(tapped.out, "\"scene\":\"Hub\"")) << tapped.out << tapped.err;
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+#include "scenes/common/menu_audio.h"
+
+#include <memory>
+
+#include "common/global_music.h"
+#include "common/play_sound.h"
+#include "common/toggle_sound.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/synth.h"
+#include "platform/render/material.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+namespace Scenes::MenuAudio {
+
+using namespace Platform;
+using Synth::Tone;
+using Synth::Wave;
+
+namespace {
+
+// Synthesizes a clip only the first time its key is asked for.
+template <class Make>
+AudioClip* Once(const char* key, Make make) {
+    if (AudioClip* found = Resources::Find<AudioClip>(key)) return found;
+    return &Resources::Add<AudioClip>(key, make());
+}
+
+AudioClip* Effect(const char* key, const Tone& tone) {
+    return Once(key, [&] { return Synth::MakeClip(key, tone); });
+}
+
+AudioClip* Tune(const char* key, const Synth::Song& song) {
+    return Once(key, [&] { return Synth::MakeSong(key, song); });
+}
+
+// A calm, looping theme in A minor: an arpeggiated lead over a walking bass and soft pads.
+AudioClip* Theme() {
+    const Synth::Instrument lead{.wave = Wave::Square, .envelope = {0.01f, 0.08f, 0.55f, 0.1f}, .volume = 0.16f,
+                                 .duty = 0.25f, .vibratoDepth = 0.15f, .vibratoRate = 5};
+    const Synth::Instrument bass{.wave = Wave::Triangle, .envelope = {0.01f, 0.1f, 0.8f, 0.1f}, .volume = 0.3f};
+    const Synth::Instrument pad{.wave = Wave::Sine, .envelope = {0.3f, 0.4f, 0.7f, 0.4f}, .volume = 0.12f};
+    return Tune("menus/Theme",
+                {.bpm = 112,
+                 .tracks = {{"A4:0.5 C5:0.5 E5:0.5 A5:0.5 G5:0.5 E5:0.5 C5:0.5 E5:0.5 | "
+                             "F4:0.5 A4:0.5 C5:0.5 F5:0.5 E5:0.5 C5:0.5 A4:0.5 C5:0.5 | "
+                             "C5:0.5 E5:0.5 G5:0.5 C6:0.5 B5:0.5 G5:0.5 E5:0.5 G5:0.5 | "
+                             "G4:0.5 B4:0.5 D5:0.5 G5:0.5 F5:0.5 D5:0.5 B4:0.5 D5:0.5 | "
+                             "A4:0.5 C5:0.5 E5:0.5 A5:0.5 B5:0.5 A5:0.5 E5:0.5 C5:0.5 | "
+                             "F4:0.5 A4:0.5 C5:0.5 F5:0.5 A5:0.5 F5:0.5 C5:0.5 A4:0.5 | "
+                             "D5:0.5 F5:0.5 A5:0.5 D6:0.5 C6:0.5 A5:0.5 F5:0.5 D5:0.5 | "
+                             "E5:1 G#5:1 B5:1 E5:1",
+                             lead},
+                            {"A2:1 A2:1 E3:1 A2:1 | F2:1 F2:1 C3:1 F2:1 | C3:1 C3:1 G3:1 C3:1 | G2:1 G2:1 D3:1 G2:1 | "
+                             "A2:1 A2:1 E3:1 A2:1 | F2:1 F2:1 C3:1 F2:1 | D3:1 D3:1 A2:1 D3:1 | E2:1 E2:1 B2:1 E2:1",
+                             bass},
+                            {"A3:4 F3:4 C4:4 G3:4 A3:4 F3:4 D4:4 E4:4", pad}}});
+}
+
+}  // namespace
+
+Clips Sounds() {
+    Clips c{};
+    c.theme = Theme();
+    c.click = Effect("menus/Click", {.wave = Wave::Square, .frequency = 880, .endFrequency = 660, .duration = 0.05f,
+                                     .volume = 0.25f, .duty = 0.3f, .envelope = {0.001f, 0.01f, 0.6f, 0.02f}});
+    c.page = Effect("menus/Page", {.wave = Wave::Triangle, .frequency = 520, .endFrequency = 900, .duration = 0.09f,
+                                   .volume = 0.35f, .envelope = {0.002f, 0.02f, 0.6f, 0.04f}});
+    c.start = Effect("menus/Start", {.wave = Wave::Saw, .frequency = 220, .endFrequency = 880, .duration = 0.45f,
+                                     .volume = 0.3f, .vibratoDepth = 0.3f, .vibratoRate = 12,
+                                     .envelope = {0.01f, 0.1f, 0.7f, 0.2f}});
+    c.buy = Effect("menus/Buy", {.wave = Wave::Sine, .frequency = 660, .endFrequency = 1320, .duration = 0.35f,
+                                 .volume = 0.4f, .vibratoDepth = 0.5f, .vibratoRate = 20});
+    c.upgrade = Effect("menus/Upgrade", {.wave = Wave::Square, .frequency = 440, .endFrequency = 990, .duration = 0.2f,
+                                         .volume = 0.25f, .duty = 0.4f});
+    return c;
+}
+
+GameObject& MakeMusic(World& world) {
+    GameObject& music = world.CreateObject("MenuMusic");
+    music.SetTag(Name(kMusicTag));
+    music.AddComponent<AudioSource>([](AudioSource& s) {
+        s.clip = Sounds().theme;
+        s.loop = true;
+        s.volume = 1;
+    });
+    music.AddComponent<Vexmoor::VexGlobalMusic>([](Vexmoor::VexGlobalMusic& k) {
+        k.musicTag = kMusicTag;
+        k.dontDestroyOnLoad = true;
+    });
+    return music;
+}
+
+void ClickSound(Button& button, AudioClip* clip) {
+    button.gameObject().AddComponent<Vexmoor::VexPlaySound>([&](Vexmoor::VexPlaySound& p) {
+        p.sound = clip;
+        p.playOnStart = false;
+        p.playOnClick = true;
+        p.soundSourceTag = kMusicTag;
+    });
+}
+
+Button& MakeSoundButton(GameObject& parent, const Kit::Place& place, std::initializer_list<const char*> switchedTags) {
+    const Color fill{0.2f, 0.55f, 0.5f, 1};
+    const Color ink{0.95f, 1, 1, 1};
+    Button& button = Kit::MakeButton(parent, "SoundButton", place, "SOUND", fill, ink, 24);
+    GameObject& object = button.gameObject();
+    // The switch shows its state as the opacity of the material's colour.
+    object.GetComponent<Image>()->material =
+        &Resources::Make<Material>("menus/SoundButton", [&](Material& m) { m.color = fill; });
+    for (const char* tag : switchedTags)
+        object.AddComponent<Vexmoor::VexToggleSound>([&](Vexmoor::VexToggleSound& t) { t.soundObjectTag = tag; });
+    // One click reaches every switch on the button: they flip together from the same stored state.
+    button.onClick.AddCall(object.ref(), Name("ToggleSound"));
+    return button;
+}
+
+}  // namespace Scenes::MenuAudio

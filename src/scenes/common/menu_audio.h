@@ -1,0 +1,44 @@
+// What the app's menus sound like, and the pieces that carry it: the menu theme kept playing
+// across the menu scenes, the clicks of their buttons, and the sound switch button.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/core/game_object.h"
+#include "scenes/kit/ui_kit.h"
+
+namespace Platform {
+class AudioClip;
+class Button;
+}  // namespace Platform
+
+namespace Scenes::MenuAudio {
+
+// The tag of the object whose source plays the menu theme and the menus' clicks.
+inline constexpr const char* kMusicTag = "Music";
+
+struct Clips {
+    Platform::AudioClip* theme;    // loops
+    Platform::AudioClip* click;    // any button
+    Platform::AudioClip* page;     // paging through stages or units
+    Platform::AudioClip* start;    // leaving for a game
+    Platform::AudioClip* buy;      // a unit bought
+    Platform::AudioClip* upgrade;  // an upgrade bought
+};
+
+// The clips, synthesized on first use and found again afterwards.
+Clips Sounds();
+
+// The menu theme's object, tagged kMusicTag: it keeps playing across scene loads, and a second
+// one, made by entering a menu again, removes itself.
+Platform::GameObject& MakeMusic(Platform::World& world);
+
+// Makes `button` play `clip` on the music object whenever it is clicked.
+void ClickSound(Platform::Button& button, Platform::AudioClip* clip);
+
+// The sound switch: a button whose opacity shows the state and which turns the volume of the
+// sources on the objects tagged `switchedTags` between on and off, kept in stored settings.
+Platform::Button& MakeSoundButton(Platform::GameObject& parent, const Kit::Place& place,
+                                  std::initializer_list<const char*> switchedTags);
+
+}  // namespace Scenes::MenuAudio

@@ -1,0 +1,134 @@
+#include "scenes/shooter/shop_screen.h"
+
+#include <memory>
+
+#include "platform/render/texture.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/common/menu_audio.h"
+#include "scenes/kit/ui_kit.h"
+#include "scenes/shooter/shooter_effects.h"
+#include "scenes/shooter/shooter_sounds.h"
+#include "scenes/shooter/shop_door.h"
+#include "scenes/shooter/shop_units.h"
+#include "shooter/menu/vex_shop.h"
+
+namespace Scenes {
+
+using namespace Platform;
+using Kit::Place;
+using Vexmoor::VexShop;
+
+namespace {
+
+const Color kShade{0.03f, 0.04f, 0.08f, 0.88f};
+const Color kPanel{0.08f, 0.1f, 0.16f, 0.92f};
+const Color kBarBack{0.16f, 0.19f, 0.27f, 1};
+const Color kWhite{0.93f, 0.96f, 1, 1};
+const Color kGold{1, 0.8f, 0.25f, 1};
+const Color kAccent{0.95f, 0.45f, 0.2f, 1};
+const Color kButton{0.18f, 0.24f, 0.34f, 1};
+const Color kPlus{0.2f, 0.55f, 0.35f, 1};
+
+// Dark diagonal stripes: a locked unit's model wears them over its colours.
+Texture* LockedTexture() {
+    const char* key = "menus/shop/Locked";
+    if (Texture* found = Resources::Find<Texture>(key)) return found;
+    auto texture = std::make_unique<Texture>("Locked", 16, 16, Color{0.22f, 0.22f, 0.25f, 1});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if ((x + y) % 8 < 3) texture->SetPixel(x, y, Color{0.08f, 0.08f, 0.1f, 1});
+    texture->filterMode = FilterMode::Point;
+    return &Resources::Add<Texture>(key, std::move(texture));
+}
+
+struct StatRow {
+    const char* object;  // the row's name under "Base/Stats"
+    const char* caption;
+    const char* upgrade;  // the shop's operation that buys one step
+};
+
+constexpr StatRow kRows[] = {
+    {"Health", "HEALTH", "AddHealth"},
+    {"Damage", "DAMAGE", "AddShootDamage"},
+    {"FireRate", "FIRE RATE", "AddFireRate"},
+};
+
+void MakeStatRow(GameObject& stats, const StatRow& row, float y, GameObject& shopObject, const MenuAudio::Clips& clips) {
+    GameObject& r = Kit::MakeElement(stats, row.object, Place::Centre({0, y}, {420, 100}));
+    Kit::MakeLabel(r, "Caption", Place::At({0, 1}, {10, -4}, {240, 30}), row.caption, 24, kWhite, TextAnchor::UpperLeft);
+    Kit::MakePanel(r, "Back", Place::At({0, 0}, {10, 18}, {250, 26}), kBarBack, false);
+    Image& full = Kit::MakePanel(r, "Full", Place::At({0, 0}, {10, 18}, {250, 26}), kGold, false);
+    full.type = ImageType::Filled;
+    full.fillMethod = FillMethod::Horizontal;
+    Kit::MakeLabel(r, "Text", Place::At({0, 0}, {270, 12}, {70, 40}), "0", 30, kWhite, TextAnchor::MiddleLeft);
+    Button& plus = Kit::MakeButton(r, "Upgrade", Place::At({1, 0.5f}, {-6, -4}, {84, 76}), "+", kPlus, kWhite, 40);
+    Kit::MakeLabel(plus.gameObject(), "Price", Place::At({0.5f, 0}, {0, 2}, {84, 20}),
+                   std::to_string(VexShop::kUpgradePrice) + "$", 15, kGold);
+    plus.onClick.AddCall(shopObject.ref(), Name(row.upgrade));
+    MenuAudio::ClickSound(plus, clips.upgrade);
+}
+
+}  // namespace
+
+VexShop& MakeShopScreen(World& world) {
+    const MenuAudio::Clips clips = MenuAudio::Sounds();
+    GameObject& canvas = Kit::MakeCanvas(world, "ShopCanvas", 10);
+    canvas.GetComponent<Canvas>()->SetEnabled(false);
+    GameObject& base = Kit::MakeElement(canvas, "Base", Place::Stretch());
+
+    // The frame around the model: bands at the top and bottom and the stats panel at the right.
+    Kit::MakePanel(base, "TopBand", Place::At({0.5f, 1}, {0, 0}, {1600, 96}), kShade, false);
+    Kit::MakePanel(base, "BottomBand", Place::At({0.5f, 0}, {0, 0}, {1600, 150}), kShade, false);
+    Kit::MakeLabel(base, "Title", Place::At({0, 1}, {36, -20}, {500, 56}), "UPGRADE SHOP", 44, kAccent,
+                   TextAnchor::MiddleLeft);
+    Text& money = Kit::MakeLabel(base, "Money", Place::At({1, 1}, {-36, -20}, {420, 56}), "0$", 44, kGold,
+                                 TextAnchor::MiddleRight);
+    Kit::MakeLabel(base, "UnitName", Place::Centre({-250, 210}, {500, 60}), "", 46, kWhite);
+
+    Button& prev = Kit::MakeButton(base, "Prev", Place::Centre({-560, 20}, {90, 140}), "<", kButton, kWhite, 60);
+    Button& next = Kit::MakeButton(base, "Next", Place::Centre({60, 20}, {90, 140}), ">", kButton, kWhite, 60);
+    for (Button* arrow : {&prev, &next}) {
+        // Left and right page by the shop's own axis; navigation leaves the arrows out.
+        arrow->navigation = NavigationMode::None;
+        MenuAudio::ClickSound(*arrow, clips.page);
+    }
+    Button& select = Kit::MakeButton(base, "Select", Place::At({0.5f, 0}, {-250, 40}, {280, 84}), "GO!", kAccent, kWhite, 40);
+    MenuAudio::ClickSound(select, clips.buy);
+
+    GameObject& stats = Kit::MakePanel(base, "Stats", Place::Centre({380, 10}, {460, 400}), kPanel, false).gameObject();
+    for (int i = 0; i < 3; ++i) MakeStatRow(stats, kRows[i], 125 - float(i) * 125, canvas, clips);
+
+    Button& back = Kit::MakeButton(base, "Back", Place::At({0, 0}, {36, 47}, {170, 70}), "BACK", kButton, kWhite, 30);
+    // The menu behind the shop is a new one on every visit: the back button finds it when pressed.
+    back.onClick.AddListener([] {
+        if (ShopDoor* door = World::Current().FindObjectOfType<ShopDoor>()) door->Close();
+    });
+    MenuAudio::ClickSound(back, clips.click);
+    Kit::MakeLabel(base, "Keys", Place::At({1, 0}, {-36, 22}, {640, 30}),
+                   "LEFT / RIGHT  PAGE     UP / DOWN  PICK     ENTER  PRESS     ESC  BACK", 17,
+                   Color{kWhite.r, kWhite.g, kWhite.b, 0.6f}, TextAnchor::MiddleRight);
+
+    return canvas.AddComponent<VexShop>([&](VexShop& s) {
+        s.moneyText = money.gameObject().ref();
+        s.priceText = select.gameObject().Find("Label")->GetComponent<Text>();
+        s.moneySettingKey = "Money";
+        s.items = MakeShopUnits(world, Sounds());
+        s.unlockEffect = ShooterEffects::Burst(world, "UnlockBurst", kGold, 40, 6, 0.3f).ref();
+        s.buttonNextItem = &next;
+        s.buttonPrevItem = &prev;
+        s.buttonSelectItem = &select;
+        // Submit reaches the buy-or-choose button through the event system, which also presses
+        // the upgrade buttons; the shop's own key would press the select button a second time.
+        s.selectItemButton = "";
+        s.itemIconPosition = kShopModelPosition;
+        s.itemSpinSpeed = 45;
+        s.itemRotation = 200;
+        s.lockedTexture = LockedTexture();
+    });
+}
+
+}  // namespace Scenes

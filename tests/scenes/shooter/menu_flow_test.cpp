@@ -1,0 +1,101 @@
+// The shooter's menus played through the built binary with scripted input: from the hub into
+// the menu, a stage won and its stars and money seen on return, a unit bought and chosen in the
+// shop and met in the next game, and the sound switch holding across scenes and restarts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "helpers/run_process.h"
+#include "helpers/temp_folder.h"
+
+namespace {
+
+using TestSupport::RunProcess;
+using TestSupport::TempFolder;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class MenuFlow : public ::testing::Test {
+protected:
+    // Runs `scene` headless with `script` as its input, on this test's stored settings.
+    TestSupport::ProcessResult Run(const char* scene, const std::string& script, std::vector<std::string> extra = {}) {
+        const std::string file = data.File("script" + std::to_string(++runs) + ".txt");
+        std::ofstream(file) << script;
+        std::vector<std::string> args = {"--headless", "--scene", scene, "--input", file, "--data-dir", data.path(),
+                                         "--print-log", "--dump-settings"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunProcess(POCKET_BINARY, args);
+    }
+    static void ExpectClean(const TestSupport::ProcessResult& run) {
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_FALSE(Has(run.out, "error")) << run.out;
+        EXPECT_FALSE(Has(run.out, "warning")) << run.out;
+    }
+
+    TempFolder data;
+    int runs = 0;
+};
+
+TEST_F(MenuFlow, AVictoryRaisesTheStagesStarsPaysAndUnlocksTheNextStageAndTheShopSpendsIt) {
+    const auto won = Run("Hub",
+                         "0.5 click HubCanvas/VexMenuCard\n"
+                         "2.0 click MenuCanvas/StartButton\n"
+                         "4.5 send GameController ChangeScore 2500\n"
+                         "6.0 send GameController Victory 1\n"
+                         "9.0 send GameController MainMenu\n"
+                         "10.0 click MenuCanvas/NextStage\n"
+                         "11.0 quit\n",
+                         {"--query", "StageSelector/VexStageSelector.totalStars", "--query",
+                          "StageSelector/VexStageSelector.currentStage", "--query",
+                          "MenuCanvas/StartButton/Button.interactable", "--report"});
+    ExpectClean(won);
+    EXPECT_TRUE(Has(won.out, "\"scene\":\"VexMenu\"")) << won.out;
+    EXPECT_TRUE(Has(won.out, "Level1Ardentor_HighScore\tfloat\t2")) << won.out;  // 2499.99..., shown as 2500
+    EXPECT_TRUE(Has(won.out, "Money\tint\t2500\n")) << won.out;
+    EXPECT_TRUE(Has(won.out, "VexStageSelector.totalStars = 3\n")) << won.out;
+    EXPECT_TRUE(Has(won.out, "VexStageSelector.currentStage = 1\n")) << won.out;
+    EXPECT_TRUE(Has(won.out, "Button.interactable = true\n")) << won.out;  // the second stage needs 2 stars
+
+    // The next visit: the second unit costs 2000; buying leaves 500, a second press chooses it,
+    // and it is the player of the next game.
+    const auto bought = Run("VexMenu",
+                            "0.5 click MenuCanvas/ShopButton\n"
+                            "1.0 click ShopCanvas/Base/Next\n"
+                            "1.5 click ShopCanvas/Base/Select\n"
+                            "2.0 click ShopCanvas/Base/Select\n"
+                            "2.5 click MenuCanvas/PrevStage\n"
+                            "3.0 click MenuCanvas/StartButton\n"
+                            "6.0 quit\n",
+                            {"--query", "Player/VexPlayer.playerName", "--query", "Player/VexPlayer.health", "--report"});
+    ExpectClean(bought);
+    EXPECT_TRUE(Has(bought.out, "\"scene\":\"Level1\"")) << bought.out;
+    EXPECT_TRUE(Has(bought.out, "Money\tint\t500\n")) << bought.out;
+    EXPECT_TRUE(Has(bought.out, "VexUnit_Striker\tint\t1\n")) << bought.out;
+    EXPECT_TRUE(Has(bought.out, "Ardentor_CurrentPlayer\tint\t1\n")) << bought.out;
+    EXPECT_TRUE(Has(bought.out, "VexPlayer.playerName = Striker\n")) << bought.out;
+    EXPECT_TRUE(Has(bought.out, "VexPlayer.health = 3\n")) << bought.out;
+}
+
+TEST_F(MenuFlow, TheSoundSwitchHoldsAcrossScenesAndRestarts) {
+    const auto muted = Run("Hub",
+                           "0.5 click HubCanvas/SoundButton\n"
+                           "1.0 click HubCanvas/VexMenuCard\n"
+                           "3.0 quit\n",
+                           {"--query", "MenuMusic/AudioSource.volume", "--query",
+                            "MenuCanvas/SoundButton/VexToggleSound.currentState", "--report"});
+    ExpectClean(muted);
+    EXPECT_TRUE(Has(muted.out, "\"scene\":\"VexMenu\"")) << muted.out;
+    EXPECT_TRUE(Has(muted.out, "SoundVolume\tfloat\t0\n")) << muted.out;
+    EXPECT_TRUE(Has(muted.out, "MenuMusic/AudioSource.volume = 0\n")) << muted.out;
+    EXPECT_TRUE(Has(muted.out, "VexToggleSound.currentState = 0\n")) << muted.out;
+
+    const auto restarted = Run("Level1", "1.0 quit\n",
+                               {"--query", "Speaker/AudioSource.volume", "--query", "GameController/AudioSource.volume"});
+    ExpectClean(restarted);
+    EXPECT_TRUE(Has(restarted.out, "Speaker/AudioSource.volume = 0\n")) << restarted.out;
+    EXPECT_TRUE(Has(restarted.out, "GameController/AudioSource.volume = 0\n")) << restarted.out;
+}
+
+}  // namespace
