@@ -58,10 +58,13 @@ TEST_F(MenuFlow, AVictoryRaisesTheStagesStarsPaysAndUnlocksTheNextStageAndTheSho
     EXPECT_TRUE(Has(won.out, "VexStageSelector.currentStage = 1\n")) << won.out;
     EXPECT_TRUE(Has(won.out, "Button.interactable = true\n")) << won.out;  // the second stage needs 2 stars
 
-    // The next visit: the second unit costs 2000; buying leaves 500, a second press chooses it,
-    // and it is the player of the next game.
+    // The next visit: the shop opens, Cancel closes it and it opens again; the second unit
+    // costs 2000, buying leaves 500, a second press chooses it, and it plays the next game.
     const auto bought = Run("VexMenu",
-                            "0.5 click MenuCanvas/ShopButton\n"
+                            "0.3 click MenuCanvas/ShopButton\n"
+                            "0.5 key Escape down\n"
+                            "0.6 key Escape up\n"
+                            "0.8 click MenuCanvas/ShopButton\n"
                             "1.0 click ShopCanvas/Base/Next\n"
                             "1.5 click ShopCanvas/Base/Select\n"
                             "2.0 click ShopCanvas/Base/Select\n"
