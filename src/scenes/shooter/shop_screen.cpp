@@ -126,7 +126,7 @@ VexShop& MakeShopScreen(World& world) {
         s.selectItemButton = "";
         s.itemIconPosition = kShopModelPosition;
         s.itemSpinSpeed = 45;
-        s.itemRotation = 200;
+        s.itemRotation = 150;  // a three-quarter view, the gun towards the camera
         s.lockedTexture = LockedTexture();
     });
 }
