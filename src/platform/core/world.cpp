@@ -195,6 +195,8 @@ GameObject& World::CopyHierarchy(const GameObject& original, GameObject* parent,
     }
     IndexTag(copy);
     map.emplace(original.index_, copy.ref());
+    copy.components_.reserve(original.components_.size());
+    copy.children_.reserve(original.children_.size());
     for (const auto& c : original.components_) {
         Component* clone = c->Class().clone(*c);
         clone->object_ = &copy;
@@ -417,6 +419,13 @@ GameObject* World::Find(std::string_view name) const {
         if (slash == std::string_view::npos) return o;
         if (GameObject* child = o->Find(name.substr(slash + 1))) return child;
     }
+    return nullptr;
+}
+
+Component* World::FindComponent(const ClassInfo& info, bool includeInactive) const {
+    if (info.id >= byClass_.size()) return nullptr;
+    for (Component* c : byClass_[info.id])
+        if (includeInactive || c->object_->activeInHierarchy_) return c;
     return nullptr;
 }
 

@@ -69,6 +69,8 @@ public:
     GameObject* Find(std::string_view name) const;  // by object name, or a path "Root/Child"
     // Live components of exactly class `info` (active objects unless includeInactive).
     void FindComponents(const ClassInfo& info, std::vector<Component*>& out, bool includeInactive = false) const;
+    // The first live component of exactly class `info`, or nullptr; allocates nothing.
+    Component* FindComponent(const ClassInfo& info, bool includeInactive = false) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
@@ -151,9 +153,7 @@ namespace Platform {
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    std::vector<Component*> found;
-    FindComponents(T::StaticClass(), found, includeInactive);
-    return found.empty() ? nullptr : static_cast<T*>(found.front());
+    return static_cast<T*>(FindComponent(T::StaticClass(), includeInactive));
 }
 
 template <class T>

@@ -34,8 +34,10 @@ void UiLayoutPass::Run(World& world, Vec2 screenSize, UiLayoutLists& out, Scratc
         Canvas* c = static_cast<Canvas*>(found);
         if (c->enabled() && Canvas::RootOf(c->gameObject()) == c) canvases.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable like std::stable_sort, but without its scratch buffer each frame.
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     UiLayoutPass pass(screenSize, out, scratch);
     for (Canvas* c : canvases) {
         const UiFrame frame = RectTransform::CanvasFrame(*c, screenSize);
