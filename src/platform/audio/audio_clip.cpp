@@ -17,16 +17,16 @@ std::atomic<std::uint64_t> g_nextSerial{1};
 constexpr double kMaxSeconds = 60 * 60;
 
 std::unique_ptr<AudioClip> DecodeWav(const std::filesystem::path& file, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes)) {
         error = SDL_GetError();
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                        spec.channels, spec.freq);
+    const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                                        format.channels, format.freq);
     if (built < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(data);
@@ -44,7 +44,7 @@ std::unique_ptr<AudioClip> DecodeWav(const std::filesystem::path& file, std::str
     const std::size_t outBytes = built > 0 ? std::size_t(cvt.len_cvt) : bytes;
     std::vector<std::int16_t> samples(outBytes / sizeof(std::int16_t));
     std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
-    return AudioClip::FromSamples(file.stem().string(), std::move(samples), spec.channels, spec.freq);
+    return AudioClip::FromSamples(file.stem().string(), std::move(samples), format.channels, format.freq);
 }
 
 std::unique_ptr<AudioClip> DecodeOgg(const std::filesystem::path& file, std::string& error) {

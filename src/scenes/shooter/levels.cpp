@@ -10,8 +10,8 @@ using Platform::Color;
 using Platform::PrimitiveMesh;
 using Platform::Vec3;
 
-StageSpec AshenFlats() {
-    StageSpec s;
+StagePlan AshenFlats() {
+    StagePlan s;
     s.scene = "Level1";
     s.namePhrase = "Ashen Flats";
     s.look = {.sky = {0.2f, 0.13f, 0.14f, 1},
@@ -40,8 +40,8 @@ StageSpec AshenFlats() {
     return s;
 }
 
-StageSpec FrostHollow() {
-    StageSpec s;
+StagePlan FrostHollow() {
+    StagePlan s;
     s.scene = "Level2";
     s.namePhrase = "Frost Hollow";
     s.look = {.sky = {0.12f, 0.18f, 0.26f, 1},
@@ -76,8 +76,8 @@ StageSpec FrostHollow() {
     return s;
 }
 
-StageSpec VoidCitadel() {
-    StageSpec s;
+StagePlan VoidCitadel() {
+    StagePlan s;
     s.scene = "Level3";
     s.namePhrase = "Void Citadel";
     s.look = {.sky = {0.06f, 0.04f, 0.1f, 1},

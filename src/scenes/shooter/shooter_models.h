@@ -5,7 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/render/primitive_mesh.h"
-#include "scenes/shooter/stage_spec.h"
+#include "scenes/shooter/stage_plan.h"
 
 namespace Platform {
 class Material;

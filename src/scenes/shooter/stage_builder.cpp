@@ -74,28 +74,28 @@ void MakeArena(World& world, const StageLook& look) {
     }
 }
 
-void MakeRocks(World& world, const StageSpec& spec, const StageTemplates& t) {
-    for (const RockPlan& plan : spec.rocks) {
+void MakeRocks(World& world, const StagePlan& stage, const StageTemplates& t) {
+    for (const RockPlan& plan : stage.rocks) {
         GameObject& rock = world.CreateObject(plan.breakable ? "CrackedRock" : "Rock");
         rock.SetPosition(plan.position);
-        Models::Rock(rock, plan.size, plan.breakable ? spec.look.crackedRock : spec.look.rock, plan.breakable);
+        Models::Rock(rock, plan.size, plan.breakable ? stage.look.crackedRock : stage.look.rock, plan.breakable);
         rock.AddComponent<SphereCollider>([&](SphereCollider& c) {
             c.radius = 0.65f * plan.size;
             c.center = Vec3(0, 0.45f * plan.size, 0);
         });
         rock.AddComponent<VexRock>([&](VexRock& r) {
             r.destroyable = plan.breakable;
-            r.health = plan.breakable ? float(spec.breakableRockHealth) : 1000;
-            r.score = spec.breakableRockScore;
+            r.health = plan.breakable ? float(stage.breakableRockHealth) : 1000;
+            r.score = stage.breakableRockScore;
             r.destroyEffect = t.rockDebris->ref();
             r.yBias = 0.2f;
         });
     }
 }
 
-std::vector<Types::Round> MakeRounds(const StageSpec& spec, GameObject& boss) {
+std::vector<Types::Round> MakeRounds(const StagePlan& stage, GameObject& boss) {
     std::vector<Types::Round> rounds;
-    for (const RoundPlan& plan : spec.rounds) {
+    for (const RoundPlan& plan : stage.rounds) {
         Types::Round r;
         r.roundName = plan.name;
         r.enemyCount = plan.enemies;
@@ -110,11 +110,11 @@ std::vector<Types::Round> MakeRounds(const StageSpec& spec, GameObject& boss) {
 
 }  // namespace
 
-void BuildShooterStage(SceneContext& scene, const StageSpec& spec) {
+void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
     World& world = scene.world;
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
-    MakeCameraAndLight(world, spec.look);
-    MakeArena(world, spec.look);
+    MakeCameraAndLight(world, stage.look);
+    MakeArena(world, stage.look);
 
     const ShooterSounds sounds = Sounds();
     // Enemies and items play their sounds here; the controller, unit and shots on the controller.
@@ -122,13 +122,13 @@ void BuildShooterStage(SceneContext& scene, const StageSpec& spec) {
     speaker.SetTag(Name("Sound"));
     speaker.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
 
-    const StageTemplates t = MakeStageTemplates(world, spec, sounds);
-    MakeRocks(world, spec, t);
+    const StageTemplates t = MakeStageTemplates(world, stage, sounds);
+    MakeRocks(world, stage, t);
 
     GameObject& controllerObject = world.CreateObject("GameController");
     controllerObject.SetTag(Name("GameController"));
     controllerObject.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
-    const ShooterHud hud = MakeShooterHud(world, controllerObject, spec.namePhrase);
+    const ShooterHud hud = MakeShooterHud(world, controllerObject, stage.namePhrase);
     // Keys and the game pad reach the screens' buttons, and presses on the display do not shoot.
     Kit::MakeEventSystem(world);
     // The pause screen's sound switch; at the stage's start it applies the stored volume to the
@@ -143,18 +143,18 @@ void BuildShooterStage(SceneContext& scene, const StageSpec& spec) {
         for (VexEnemy* e : t.enemies) c.enemies.push_back(e);
         c.spawnDistance = Vec2(8, 10.5f);
         for (VexItem* i : t.items) c.items.push_back(i);
-        c.itemDelay = spec.itemDelay;
+        c.itemDelay = stage.itemDelay;
         Types::Powerup multiplier;
         multiplier.icon = hud.multiplierIcon->ref();
         c.powerups = {multiplier};
-        c.rounds = MakeRounds(spec, *t.boss);
+        c.rounds = MakeRounds(stage, *t.boss);
         c.bonusEffect = t.enemyPopup->ref();
         c.BonusRockEffect = t.rockPopup->ref();
         c.scoreText = hud.scoreText;
         c.readyGoEffect = hud.readyGo->ref();
-        c.startDelay = spec.startDelay;
-        c.autoShoot = spec.autoShoot;
-        c.rotateBeforeShooting = spec.rotateBeforeShooting;
+        c.startDelay = stage.startDelay;
+        c.autoShoot = stage.autoShoot;
+        c.rotateBeforeShooting = stage.rotateBeforeShooting;
         c.gameCanvas = hud.gameCanvas->ref();
         c.pauseCanvas = hud.pauseCanvas->ref();
         c.gameOverCanvas = hud.gameOverCanvas->ref();

@@ -168,16 +168,16 @@ VexItem& MakeItem(World& world, const char* name, GameObject& (*model)(GameObjec
 
 }  // namespace
 
-StageTemplates MakeStageTemplates(World& world, const StageSpec& spec, const ShooterSounds& sounds) {
+StageTemplates MakeStageTemplates(World& world, const StagePlan& stage, const ShooterSounds& sounds) {
     StageTemplates t{};
     UnitDesign warden;
-    warden.health = spec.playerHealth;
+    warden.health = stage.playerHealth;
     t.player = &MakeUnit(world, warden, sounds);
-    for (const EnemyKind& kind : spec.enemies) {
+    for (const EnemyKind& kind : stage.enemies) {
         VexEnemy& enemy = MakeEnemy(world, kind, sounds, false);
         for (int i = 0; i < kind.weight; ++i) t.enemies.push_back(&enemy);
     }
-    t.boss = &MakeEnemy(world, spec.boss, sounds, true).gameObject();
+    t.boss = &MakeEnemy(world, stage.boss, sounds, true).gameObject();
 
     VexItem& coin = MakeItem(world, "Coin", &Models::Coin, Color{1, 0.85f, 0.3f, 1},
                              {{"ChangeScore", "GameController", 100}}, sounds);
@@ -188,7 +188,7 @@ StageTemplates MakeStageTemplates(World& world, const StageSpec& spec, const Sho
 
     t.enemyPopup = &Effects::Popup(world, "BonusPopup", Color{1, 0.9f, 0.35f, 1}, 0.55f);
     t.rockPopup = &Effects::Popup(world, "RockPopup", Color{1, 0.6f, 0.2f, 1}, 0.8f);
-    t.rockDebris = &Effects::Debris(world, "RockDebris", spec.look.crackedRock, 9, 0.4f, 3000, sounds.rockBreak);
+    t.rockDebris = &Effects::Debris(world, "RockDebris", stage.look.crackedRock, 9, 0.4f, 3000, sounds.rockBreak);
     return t;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/core/math.h"
 #include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shooter_sounds.h"
-#include "scenes/shooter/stage_spec.h"
+#include "scenes/shooter/stage_plan.h"
 
 namespace Vexmoor {
 class VexEnemy;
@@ -46,6 +46,6 @@ Vexmoor::VexPlayer& MakeUnit(Platform::World& world, const UnitDesign& design, c
 // The multiplier item starts the controller's power-up of this index.
 inline constexpr int kMultiplierPowerup = 0;
 
-StageTemplates MakeStageTemplates(Platform::World& world, const StageSpec& spec, const ShooterSounds& sounds);
+StageTemplates MakeStageTemplates(Platform::World& world, const StagePlan& stage, const ShooterSounds& sounds);
 
 }  // namespace Scenes

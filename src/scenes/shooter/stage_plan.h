@@ -1,5 +1,5 @@
 // What makes one shooter stage: its look, its enemy kinds and boss, its rounds and its rocks.
-// The stage builder turns a spec into the scene; each stage's spec is tuning, nothing else.
+// The stage builder turns a plan into the scene; each stage's plan is tuning, nothing else.
 #pragma once
 
 #include <string>
@@ -48,7 +48,7 @@ struct StageLook {
     Platform::Color light{1, 0.96f, 0.9f, 1};
 };
 
-struct StageSpec {
+struct StagePlan {
     const char* scene = "";
     const char* namePhrase = "";  // the stage's name in the phrase tables
     StageLook look;
