@@ -218,15 +218,18 @@ void Input::BeginFrame(float unscaledDt) {
         LatchButton(b, held, down, up);
     }
 
+    // A key pressed since the last frame counts for this frame even if it is already up again,
+    // so a tap shorter than a frame still moves the axis (and a menu's selection) once.
+    auto on = [](const Edges& e) { return e.held || e.down; };
     for (Named& a : axes_) {
         float raw = 0;
         if (a.name == kHorizontal) {
-            raw = float(key(KeyCode::Right).held || key(KeyCode::D).held || pad(PadButton::DpadRight).held) -
-                  float(key(KeyCode::Left).held || key(KeyCode::A).held || pad(PadButton::DpadLeft).held);
+            raw = float(on(key(KeyCode::Right)) || on(key(KeyCode::D)) || on(pad(PadButton::DpadRight))) -
+                  float(on(key(KeyCode::Left)) || on(key(KeyCode::A)) || on(pad(PadButton::DpadLeft)));
             if (std::abs(padStick_.x) > std::abs(raw)) raw = padStick_.x;
         } else if (a.name == kVertical) {
-            raw = float(key(KeyCode::Up).held || key(KeyCode::W).held || pad(PadButton::DpadUp).held) -
-                  float(key(KeyCode::Down).held || key(KeyCode::S).held || pad(PadButton::DpadDown).held);
+            raw = float(on(key(KeyCode::Up)) || on(key(KeyCode::W)) || on(pad(PadButton::DpadUp))) -
+                  float(on(key(KeyCode::Down)) || on(key(KeyCode::S)) || on(pad(PadButton::DpadDown)));
             if (std::abs(padStick_.y) > std::abs(raw)) raw = padStick_.y;
         } else if (a.name == kMouseX) {
             raw = pointerDelta_.x * 0.1f;

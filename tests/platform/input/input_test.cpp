@@ -111,6 +111,21 @@ TEST(Input, AxisEasesTowardsRawAndSnapsThroughZeroOnReversal) {
     EXPECT_NEAR(Input::GetAxis("Horizontal"), 0, 1e-5f);
 }
 
+TEST(Input, KeyTappedBetweenFramesMovesItsAxisForOneFrame) {
+    Input input;
+    input.BeginFrame(kDt);
+    input.FeedKey(KeyCode::Down, true);
+    input.FeedKey(KeyCode::Down, false);
+    input.FeedPadButton(Platform::PadButton::DpadRight, true);
+    input.FeedPadButton(Platform::PadButton::DpadRight, false);
+    input.BeginFrame(kDt);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), -1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+    input.BeginFrame(kDt);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0);
+}
+
 TEST(Input, ScriptedAxisHoldsItsValueUntilReleased) {
     Input input;
     input.FeedAxis("Vertical", 0.5f);

@@ -96,6 +96,16 @@ TEST_F(NavigationTest, KeysMoveToTheNearestButtonInThatDirectionAndSubmitPresses
     EXPECT_EQ(clicks[5], 0);
 }
 
+TEST_F(NavigationTest, KeyTapsShorterThanAFrameStillMoveTheSelection) {
+    Frames(1);
+    for (KeyCode k : {KeyCode::Right, KeyCode::Up, KeyCode::Right}) {
+        Key(k, true);
+        Key(k, false);
+        Frames(1);
+    }
+    EXPECT_EQ(Selected(), "TR");
+}
+
 TEST_F(NavigationTest, GamePadStickAndHeldKeysRepeatAfterTheDelay) {
     Frames(1);
     input().FeedPadStick({0.9f, 0.1f});
