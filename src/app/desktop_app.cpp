@@ -68,6 +68,7 @@ int RunDesktop(const RunnerOptions& o) {
     const Clock clock;
     engine.SetRealClock([&clock] { return clock.Now(); });
     engine.LoadSceneNow(o.scene);
+    if (std::string problem = SceneParamsError(engine); !problem.empty()) return FailWith(problem);
 
     const double fixedStep = o.dt;
     std::int64_t frameLimit = -1;

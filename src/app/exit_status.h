@@ -8,7 +8,8 @@ namespace App {
 constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 2;  // bad arguments, unreadable files, unknown names
 
-// Writes "pocket-arcade: MESSAGE" as one line to standard error; returns kExitBadInput.
+// Writes "pocket-arcade: MESSAGE" as one line to standard error, control characters spelt out as
+// \n, \t, \r or \xNN; returns kExitBadInput.
 int FailWith(std::string_view message);
 
 }  // namespace App

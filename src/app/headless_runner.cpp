@@ -106,6 +106,7 @@ int RunHeadless(const RunnerOptions& o) {
     Platform::InstallStandardSystems(engine, {.headless = true});
     Platform::Input& input = engine.GetSystem<Platform::InputSystem>()->input();
     engine.LoadSceneNow(o.scene);
+    if (std::string error = SceneParamsError(engine); !error.empty()) return FailWith(error);
     RunReport report;
     report.setupSeconds = SecondsSince(setupStart);
 

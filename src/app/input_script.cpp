@@ -163,6 +163,8 @@ bool InputScript::hasQuit() const {
 
 InputScript ParseInputScript(std::string_view text) {
     InputScript script;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int lineNumber = 0;
     std::vector<Token> tokens;
     while (!text.empty()) {

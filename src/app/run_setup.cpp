@@ -28,4 +28,9 @@ Platform::EngineOptions EngineOptionsFor(const RunnerOptions& o) {
     return engineOptions;
 }
 
+std::string SceneParamsError(const Platform::Engine& engine) {
+    const std::string problem = engine.params().Problem();
+    return problem.empty() ? problem : "scene \"" + engine.activeScene() + "\": " + problem;
+}
+
 }  // namespace App

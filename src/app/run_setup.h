@@ -14,5 +14,8 @@ namespace App {
 std::string PrepareRun(const RunnerOptions& options);
 // Seed, scene parameters, data folder and physics step from the command line.
 Platform::EngineOptions EngineOptionsFor(const RunnerOptions& options);
+// After the first scene's build: a --param its builder refused or never asked about, as an
+// error text naming the scene, or empty.
+std::string SceneParamsError(const Platform::Engine& engine);
 
 }  // namespace App

@@ -71,10 +71,20 @@ TEST(InputScript, EventsComeOutInTimeOrderKeepingTheOrderOfEqualTimes) {
     EXPECT_EQ(s.events[3].verb, ScriptVerb::Quit);
 }
 
+TEST(InputScript, AByteOrderMarkAndWindowsLineEndsAreNoTrouble) {
+    const auto s = ParseInputScript("\xEF\xBB\xBF" "0.5 key A down\r\n1 quit\r\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.events.size(), 2u);
+    EXPECT_EQ(s.events[0].time, 0.5);
+    EXPECT_EQ(s.events[1].verb, ScriptVerb::Quit);
+}
+
 struct BadLine {
     const char* line;
     const char* error;
 };
+
+void PrintTo(const BadLine& b, std::ostream* os) { *os << '"' << b.line << '"'; }
 
 class InputScriptRejects : public ::testing::TestWithParam<BadLine> {};
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_params.h"
 #include "platform/core/scene_registry.h"
@@ -18,14 +17,14 @@ constexpr int kDefaultMovers = 2000;
 constexpr int kMostMovers = 1000000;
 constexpr float kTwoPi = 6.28318531f;
 
-// The mover count asked for, or -1 (with an error line) when it is not a whole number in range.
+// The mover count asked for; 0 when it is not a whole number in range, which the parameters
+// then hold as refused.
 int MoverCount(const Platform::SceneParams& params) {
     if (!params.Has("n")) return kDefaultMovers;
     const double n = params.Number("n", -1);
     if (n < 0 || n > kMostMovers || n != std::floor(n)) {
-        Platform::Log::Error("BenchMovers: n must be a whole number from 0 to " + std::to_string(kMostMovers) +
-                             ", got \"" + params.Word("n") + "\"; no movers made");
-        return -1;
+        params.Refuse("n", "needs a whole number of movers from 0 to " + std::to_string(kMostMovers));
+        return 0;
     }
     return int(n);
 }

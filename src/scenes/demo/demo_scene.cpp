@@ -1,6 +1,8 @@
 // "Demo": a spinning cube, a spawner of rising orbs with a score, and a button that asks for
 // more orbs, built from the demo components, seen by a camera above and in front under a sun.
 // Scene parameters: interval (seconds between orbs), lifetime (of an orb).
+#include <string_view>
+
 #include "platform/camera/camera.h"
 #include "platform/core/scene_params.h"
 #include "platform/core/scene_registry.h"
@@ -18,6 +20,14 @@
 
 namespace Scenes {
 namespace {
+
+// A parameter in seconds that must be above zero; the fallback, with the value refused, otherwise.
+float PositiveSeconds(const Platform::SceneParams& params, std::string_view name, float fallback) {
+    const double seconds = params.Number(name, fallback);
+    if (seconds > 0 && seconds < 1e6) return float(seconds);
+    params.Refuse(name, "needs seconds above 0");
+    return fallback;
+}
 
 void BuildDemo(Platform::SceneContext& scene) {
     Platform::World& world = scene.world;
@@ -71,7 +81,7 @@ void BuildDemo(Platform::SceneContext& scene) {
     });
     orb.AddComponent<DemoOrb>([&](DemoOrb& o) {
         o.speed = 1.5f;
-        o.lifetime = float(scene.params.Number("lifetime", 2));
+        o.lifetime = PositiveSeconds(scene.params, "lifetime", 2);
         o.points = 10;
         o.glow = &glow;
     });
@@ -81,7 +91,7 @@ void BuildDemo(Platform::SceneContext& scene) {
     spawner.AddComponent<DemoScore>();
     spawner.AddComponent<DemoSpawner>([&](DemoSpawner& s) {
         s.orbTemplate = &orb;
-        s.interval = float(scene.params.Number("interval", 0.5));
+        s.interval = PositiveSeconds(scene.params, "interval", 0.5f);
     });
 
     // A button in the lower left corner that starts a burst of one orb.

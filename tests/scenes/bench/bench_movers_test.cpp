@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_system.h"
@@ -13,6 +15,7 @@ namespace {
 struct RunResult {
     int contacts = 0;
     int movers = 0;
+    std::string problem;  // what the parameters say is wrong
 };
 
 RunResult RunBenchMovers(std::uint64_t seed, const char* n, int frames) {
@@ -25,7 +28,9 @@ RunResult RunBenchMovers(std::uint64_t seed, const char* n, int frames) {
     EXPECT_TRUE(engine.LoadSceneNow("BenchMovers"));
     for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60);
     const auto* stats = engine.world().FindObjectOfType<Scenes::BenchStats>();
-    return stats ? RunResult{stats->contacts, stats->movers} : RunResult{-1, -1};
+    RunResult r = stats ? RunResult{stats->contacts, stats->movers, {}} : RunResult{-1, -1, {}};
+    r.problem = engine.params().Problem();
+    return r;
 }
 
 TEST(BenchMoversTest, TheSameSeedGivesTheSameContactCount) {
@@ -36,17 +41,16 @@ TEST(BenchMoversTest, TheSameSeedGivesTheSameContactCount) {
     // 200 movers on 100 x 100 meet about once every ten seconds each: a couple of dozen counts.
     EXPECT_GT(first.contacts, 0);
     EXPECT_EQ(first.contacts, second.contacts);
+    EXPECT_EQ(first.problem, "");
     Log::SetEcho(true);
 }
 
-TEST(BenchMoversTest, ABadMoverCountIsReportedAndBuildsNoMovers) {
-    Log::SetEcho(false);
+TEST(BenchMoversTest, ABadMoverCountIsRefusedAndBuildsNoMovers) {
     for (const char* bad : {"-1", "2.5", "many", "1e9"}) {
-        Log::Clear();
-        EXPECT_EQ(RunBenchMovers(1, bad, 2).movers, 0) << bad;
-        EXPECT_TRUE(Log::Contains(LogLevel::Error, "BenchMovers: n must be a whole number")) << bad;
+        const RunResult r = RunBenchMovers(1, bad, 2);
+        EXPECT_EQ(r.movers, 0) << bad;
+        EXPECT_EQ(r.problem.rfind("--param n=" + std::string(bad) + ": needs a", 0), 0u) << r.problem;
     }
-    Log::SetEcho(true);
 }
 
 }  // namespace
