@@ -9,6 +9,7 @@
 #include "app/exit_status.h"
 #include "app/run_setup.h"
 #include "platform/backend/sdl_desktop.h"
+#include "platform/backend/sdl_display_connection.h"
 #include "platform/backend/sdl_window.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_registry.h"
@@ -52,8 +53,9 @@ int RunDesktop(const RunnerOptions& o) {
     if (!Platform::SceneRegistry::Find(o.scene)) return FailWith("unknown scene \"" + o.scene + "\"");
     if (std::string error = PrepareRun(o); !error.empty()) return FailWith(error);
     // Before any service starts, so that a machine without a display gets this one line only.
-    if (std::string reason = Platform::MissingDisplayReason(); !reason.empty())
-        return FailWith(reason + "; run with --headless, or under xvfb-run");
+    std::string error;
+    const std::unique_ptr<Platform::DisplayConnection> display = Platform::DisplayConnection::Open(error);
+    if (!display) return FailWith(error + "; run with --headless, or under xvfb-run");
 
     Platform::Engine engine(EngineOptionsFor(o));
     Platform::InstallStandardSystems(engine, {.headless = false});
@@ -61,7 +63,6 @@ int RunDesktop(const RunnerOptions& o) {
     const bool screenshot = !o.screenshot.empty();
     Platform::WindowOptions windowOptions;
     windowOptions.vsync = !screenshot;
-    std::string error;
     std::unique_ptr<Platform::SdlDesktop> desktop = Platform::SdlDesktop::Open(engine, windowOptions, error);
     if (!desktop) return FailWith(error + "; run with --headless, or under xvfb-run");
 

@@ -210,10 +210,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"script_loads_unknown_scene", {}, "# go\n2 load Atlantis\n", "line 2: unknown scene \"Atlantis\""}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST(HeadlessRunner, WithoutHeadlessSuggestsIt) {
-    const auto r = RunProcess(POCKET_BINARY, {"--scene", "Demo"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("--headless"), std::string::npos);
+// Without a display the desktop run says so in one line, before sound or anything else starts
+// and adds lines of its own, whether no display is named or the one named cannot be reached.
+TEST(HeadlessRunner, WithoutADisplayTheDesktopRunSuggestsHeadlessInOneLine) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> environment;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"none named", {"DISPLAY"}, "no display found"},
+                          Case{"named but unreachable", {"DISPLAY=:9876"}, "cannot reach the display \":9876\""}}) {
+        std::vector<std::string> environment = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"};
+        environment.insert(environment.end(), c.environment.begin(), c.environment.end());
+        const auto r = RunProcess(POCKET_BINARY, {"--scene", "Demo"}, environment);
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_EQ(Lines(r.err).size(), 1u) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find("--headless"), std::string::npos) << c.what;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ struct ProcessResult {
     std::string out, err;
 };
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+// `environment` changes the inherited environment: "NAME=VALUE" sets a variable, a bare "NAME"
+// removes it.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment = {});
 
 }  // namespace TestSupport
