@@ -220,7 +220,10 @@ TEST(HeadlessRunner, WithoutADisplayTheDesktopRunSuggestsHeadlessInOneLine) {
     };
     for (const Case& c : {Case{"none named", {"DISPLAY"}, "no display found"},
                           Case{"named but unreachable", {"DISPLAY=:9876"}, "cannot reach the display \":9876\""}}) {
-        std::vector<std::string> environment = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"};
+        // No session bus to look for: without one, libdbus would try to start one through the
+        // named X display and, failing, leak a buffer that the leak checker reports.
+        std::vector<std::string> environment = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER",
+                                                "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"};
         environment.insert(environment.end(), c.environment.begin(), c.environment.end());
         const auto r = RunProcess(POCKET_BINARY, {"--scene", "Demo"}, environment);
         EXPECT_EQ(r.status, 2) << c.what;
