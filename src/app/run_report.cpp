@@ -2,26 +2,34 @@
 
 #include <sys/resource.h>
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace App {
 namespace {
-// Microseconds are plenty for a summary and keep the line short.
-double Micro(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+
+// Seconds to the microsecond (plenty for a summary, and a short line), in the shortest decimal
+// form that reads back as the same number. The JSON library's own number writer gives 17 digits
+// for some of these values (0.022734999999999998 for 0.022735).
+std::string Seconds(double seconds) {
+    const double micro = std::round(seconds * 1e6) / 1e6;
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, micro, std::chars_format::fixed);
+    if (ec != std::errc()) return "0.0";
+    std::string text(buffer, end);
+    if (text.find('.') == std::string::npos) text += ".0";
+    return text;
+}
+
 }  // namespace
 
 std::string ReportJson(const RunReport& r) {
-    nlohmann::ordered_json j;
-    j["scene"] = r.scene;
-    j["frames"] = r.frames;
-    j["game_s"] = Micro(r.gameSeconds);
-    j["wall_s"] = Micro(r.wallSeconds);
-    j["setup_s"] = Micro(r.setupSeconds);
-    j["live_objects"] = r.liveObjects;
-    j["peak_objects"] = r.peakObjects;
-    j["peak_memory_kb"] = r.peakMemoryKb;
-    return j.dump();
+    return "{\"scene\":" + nlohmann::json(r.scene).dump() + ",\"frames\":" + std::to_string(r.frames) +
+           ",\"game_s\":" + Seconds(r.gameSeconds) + ",\"wall_s\":" + Seconds(r.wallSeconds) +
+           ",\"setup_s\":" + Seconds(r.setupSeconds) + ",\"live_objects\":" + std::to_string(r.liveObjects) +
+           ",\"peak_objects\":" + std::to_string(r.peakObjects) +
+           ",\"peak_memory_kb\":" + std::to_string(r.peakMemoryKb) + "}";
 }
 
 std::int64_t PeakMemoryKb() {
