@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/game_object.h"
@@ -13,6 +14,8 @@ float Canvas::ScaleFor(Vec2 screenSize) const {
         return 1;
     // Blending the two ratios in log space keeps the scale fair for wide and tall windows alike:
     // half way between 2x and 0.5x is 1x, not 1.25x.
+    if (scaleMode == CanvasScaleMode::Expand)
+        return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
     const float w = std::log2(screenSize.x / referenceResolution.x);
     const float h = std::log2(screenSize.y / referenceResolution.y);
     const float m = Clamp01(matchWidthOrHeight);

@@ -1,7 +1,9 @@
 // A screen-space interface layer drawn over the 3D view. Its elements are laid out in canvas
 // units: with ScaleWithScreenSize the canvas is `referenceResolution` units large at that window
 // size and scales with the window, following its width (matchWidthOrHeight 0), its height (1)
-// or a blend of the two; with ConstantPixelSize a unit is `scaleFactor` pixels.
+// or a blend of the two; with Expand it follows whichever keeps all of `referenceResolution` in
+// the window (wide windows add room at the sides, tall ones above and below); with
+// ConstantPixelSize a unit is `scaleFactor` pixels.
 //
 // Canvases at the root of an interface hierarchy draw in `sortingOrder` (higher on top); a
 // canvas inside another draws with it, in hierarchy order. A disabled canvas hides its whole
@@ -13,7 +15,7 @@
 
 namespace Platform {
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
 class Canvas : public Component {
     POCKET_COMPONENT(Canvas)

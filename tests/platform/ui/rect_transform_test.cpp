@@ -66,6 +66,19 @@ TEST_F(RectTransformTest, HitTestingFollowsTheWindowSize) {
     }
 }
 
+TEST_F(RectTransformTest, AnExpandingCanvasKeepsTheWholeReferenceSizeInWideAndTallWindows) {
+    canvas->scaleMode = CanvasScaleMode::Expand;
+    struct Case {
+        int width, height;
+        Vec2 size;  // the canvas in its units
+    };
+    for (const Case& c : {Case{800, 600, {800, 600}}, Case{1600, 600, {1600, 600}}, Case{400, 900, {800, 1800}},
+                          Case{1600, 1200, {800, 600}}}) {
+        Screen::SetSize(c.width, c.height);
+        EXPECT_EQ(canvas->Size(), c.size) << c.width << "x" << c.height;
+    }
+}
+
 TEST_F(RectTransformTest, LaterCanvasesAndLaterSiblingsAreHitFirst) {
     Image& under = ImageAt("Under", {100, 100}, {200, 200});
     Image& over = ImageAt("Over", {150, 150}, {200, 200});
