@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/kit/focus_frame.h"
 
 namespace Scenes::Kit {
 
@@ -24,6 +25,34 @@ void PlaceRect(GameObject& object, const Place& place) {
     rect.sizeDelta = place.size;
     rect.SetAnchoredPosition(place.position);
 }
+
+const Color kFocus{1, 0.93f, 0.6f, 1};
+constexpr float kFocusWidth = 4;
+
+// One edge of the focus frame: a strip along a side of the button, inside it.
+void FocusEdge(GameObject& frame, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size) {
+    GameObject& edge = frame.world().CreateObject(name, &frame);
+    RectTransform& rect = edge.AddComponent<RectTransform>();
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.pivot = Vec2((anchorMin.x + anchorMax.x) * 0.5f, (anchorMin.y + anchorMax.y) * 0.5f);
+    rect.sizeDelta = size;
+    edge.AddComponent<Image>([](Image& i) {
+        i.color = kFocus;
+        i.raycastTarget = false;
+    });
+}
+
+// The frame a button shows while it has the keyboard focus; hidden until then.
+GameObject& MakeFocusFrame(GameObject& button) {
+    GameObject& frame = MakeElement(button, "Focus", Place::Stretch());
+    FocusEdge(frame, "Top", {0, 1}, {1, 1}, {0, kFocusWidth});
+    FocusEdge(frame, "Bottom", {0, 0}, {1, 0}, {0, kFocusWidth});
+    FocusEdge(frame, "Left", {0, 0}, {0, 1}, {kFocusWidth, 0});
+    FocusEdge(frame, "Right", {1, 0}, {1, 1}, {kFocusWidth, 0});
+    frame.SetActive(false);
+    return frame;
+}
 }  // namespace
 
 GameObject& MakeCanvas(World& world, std::string name, int sortingOrder) {
@@ -31,7 +60,8 @@ GameObject& MakeCanvas(World& world, std::string name, int sortingOrder) {
     object.AddComponent<Canvas>([&](Canvas& c) {
         c.sortingOrder = sortingOrder;
         c.referenceResolution = Vec2(1280, 720);
-        c.matchWidthOrHeight = 0.5f;
+        // Narrow and portrait windows keep every element in view.
+        c.scaleMode = CanvasScaleMode::Expand;
     });
     object.AddComponent<RectTransform>();
     return object;
@@ -68,6 +98,8 @@ Button& MakeButton(GameObject& parent, std::string name, const Place& place, std
     Image& image = MakePanel(parent, std::move(name), place, fill);
     GameObject& object = image.gameObject();
     MakeLabel(object, "Label", Place::Stretch(), std::move(label), fontSize, textColor);
+    GameObject& frame = MakeFocusFrame(object);
+    object.AddComponent<FocusFrame>([&](FocusFrame& f) { f.frame = frame.ref(); });
     return object.AddComponent<Button>([&](Button& b) { b.targetGraphic = &image; });
 }
 

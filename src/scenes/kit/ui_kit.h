@@ -1,5 +1,6 @@
 // Small builders for screen interfaces: canvases, panels, labels and buttons placed by anchor,
-// position and size in canvas units (a 1280 × 720 reference screen that scales with the window).
+// position and size in canvas units (a 1280 × 720 reference screen that scales with the window
+// and stays whole in it: wider windows add room at the sides, taller ones above and below).
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/ui_kit.h"
+#include "scenes/shooter/hud_icons.h"
 #include "scenes/shooter/shooter_clips.h"
 
 namespace Scenes {
@@ -38,8 +39,6 @@ void Bind(Button& button, GameObject& target, const char* op, const Arg& arg = A
 
 GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud) {
     GameObject& canvas = Kit::MakeCanvas(world, "GameCanvas", 1);
-    // The display follows the window's width, so its top row fits narrow (portrait) windows.
-    canvas.GetComponent<Canvas>()->matchWidthOrHeight = 0;
 
     GameObject& scorePanel = Kit::MakePanel(canvas, "ScorePanel", Place::At({1, 1}, {-20, -18}, {290, 92}), kBar, false).gameObject();
     Kit::MakeLabel(scorePanel, "Caption", Place::At({0, 1}, {16, -8}, {200, 24}), "SCORE", 18, kGold, TextAnchor::UpperLeft);
@@ -64,7 +63,9 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud) {
         g.spacing = 8;
         g.childAlignment = TextAnchor::MiddleLeft;
     });
-    Kit::MakePanel(health, "Icon", Place::At({0, 1}, {0, 0}, {40, 40}), kWhite, false).SetTint(kHeart);
+    Image& heart = Kit::MakePanel(health, "Icon", Place::At({0, 1}, {0, 0}, {40, 40}), kWhite, false);
+    heart.sprite = &HudIcons::Heart();
+    heart.SetTint(kHeart);
 
     // The score multiplier's icon: a ring that empties as the power-up runs out.
     Image& icon = Kit::MakePanel(canvas, "MultiplierIcon", Place::At({1, 1}, {-20, -122}, {84, 84}), kGem, false);

@@ -1,0 +1,14 @@
+// Pictures of the shooter's display drawn in code: white shapes on clear pixels, so that an
+// image's colour tints them (a full heart red, a lost one dim).
+#pragma once
+
+namespace Platform {
+class Sprite;
+}
+
+namespace Scenes::HudIcons {
+
+// A heart for the health row, made on first use and found again afterwards.
+Platform::Sprite& Heart();
+
+}  // namespace Scenes::HudIcons
