@@ -19,9 +19,11 @@
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
 #include "scenes/kit/ui_kit.h"
+#include "scenes/shooter/arena_camera.h"
 #include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shop_door.h"
 #include "scenes/shooter/shop_screen.h"
+#include "scenes/shooter/stage_menu_keys.h"
 #include "scenes/shooter/stage_names.h"
 #include "shell/restore_time_scale.h"
 #include "shooter/menu/vex_stage_selector.h"
@@ -67,12 +69,19 @@ Button& PulsingButton(GameObject& parent, const char* name, const Place& place, 
 void MakeStage3D(World& world) {
     GameObject& camera = world.CreateObject("Main Camera");
     camera.SetTag(Name("MainCamera"));
-    camera.SetPosition(Vec3(0, 1.7f, -6.2f));
+    constexpr float kFieldOfView = 40;
+    const Vec3 focus(0, 0.75f, 0), offset(0, 0.95f, -6.2f);
     camera.AddComponent<Camera>([](Camera& c) {
         c.backgroundColor = kSky;
-        c.fieldOfView = 40;
+        c.fieldOfView = kFieldOfView;
     });
-    camera.LookAt(Vec3(0, 0.75f, 0));
+    // The shop's screen keeps its 16:9 layout whole in narrow windows; the camera backs off to
+    // show the same width, so the model stays beside the stats instead of under them.
+    camera.AddComponent<ArenaCamera>([&](ArenaCamera& a) {
+        a.focus = focus;
+        a.offset = offset;
+        a.fitHalfWidth = glm::length(offset) * std::tan(glm::radians(kFieldOfView) * 0.5f) * 16 / 9;
+    });
     GameObject& sun = world.CreateObject("Sun");
     sun.SetPosition(Vec3(-4, 8, -6));
     sun.AddComponent<Light>([](Light& l) { l.ambient = Color{0.35f, 0.38f, 0.45f, 1}; });
@@ -182,6 +191,12 @@ void BuildMenu(SceneContext& scene) {
     MenuAudio::ClickSound(sound, clips.click);
 
     canvas.AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = card.start->gameObject().ref(); });
+    canvas.AddComponent<StageMenuKeys>([&](StageMenuKeys& k) {
+        k.startButton = card.start;
+        k.prevButton = card.prev;
+        k.nextButton = card.next;
+        k.backButton = &hub;
+    });
     Kit::MakeEventSystem(world, &card.start->gameObject());
 }
 

@@ -60,11 +60,12 @@ constexpr StatRow kRows[] = {
 void MakeStatRow(GameObject& stats, const StatRow& row, float y, GameObject& shopObject, const MenuAudio::Clips& clips) {
     GameObject& r = Kit::MakeElement(stats, row.object, Place::Centre({0, y}, {420, 100}));
     Kit::MakeLabel(r, "Caption", Place::At({0, 1}, {10, -4}, {240, 30}), row.caption, 24, kWhite, TextAnchor::UpperLeft);
-    Kit::MakePanel(r, "Back", Place::At({0, 0}, {10, 18}, {250, 26}), kBarBack, false);
-    Image& full = Kit::MakePanel(r, "Full", Place::At({0, 0}, {10, 18}, {250, 26}), kGold, false);
+    // The bar leaves room for the widest number ("5.99") before the upgrade button.
+    Kit::MakePanel(r, "Back", Place::At({0, 0}, {10, 18}, {236, 26}), kBarBack, false);
+    Image& full = Kit::MakePanel(r, "Full", Place::At({0, 0}, {10, 18}, {236, 26}), kGold, false);
     full.type = ImageType::Filled;
     full.fillMethod = FillMethod::Horizontal;
-    Kit::MakeLabel(r, "Text", Place::At({0, 0}, {270, 12}, {70, 40}), "0", 30, kWhite, TextAnchor::MiddleLeft);
+    Kit::MakeLabel(r, "Text", Place::At({0, 0}, {256, 12}, {70, 40}), "0", 30, kWhite, TextAnchor::MiddleLeft);
     Button& plus = Kit::MakeButton(r, "Upgrade", Place::At({1, 0.5f}, {-6, -4}, {84, 76}), "+", kPlus, kWhite, 40);
     Kit::MakeLabel(plus.gameObject(), "Price", Place::At({0.5f, 0}, {0, 2}, {84, 20}),
                    std::to_string(VexShop::kUpgradePrice) + "$", 15, kGold);

@@ -81,6 +81,45 @@ TEST_F(MenuFlow, AVictoryRaisesTheStagesStarsPaysAndUnlocksTheNextStageAndTheSho
     EXPECT_TRUE(Has(bought.out, "VexPlayer.health = 3\n")) << bought.out;
 }
 
+TEST_F(MenuFlow, ArrowsPageTheStagesFromTheCardRowMoveTheFocusOnTheBottomRowAndEscapeStepsBack) {
+    const auto paged = Run("VexMenu",
+                           "0.5 key Right down\n"
+                           "0.6 key Right up\n"
+                           "0.8 key Right down\n"
+                           "0.9 key Right up\n"
+                           "1.1 key Left down\n"
+                           "1.2 key Left up\n"
+                           "1.4 key Down down\n"
+                           "1.5 key Down up\n"
+                           "1.7 key Right down\n"
+                           "1.8 key Right up\n"
+                           "2.0 quit\n",
+                           {"--query", "StageSelector/VexStageSelector.currentStage", "--query",
+                            "EventSystem/EventSystem.currentSelectedGameObject"});
+    ExpectClean(paged);
+    EXPECT_TRUE(Has(paged.out, "VexStageSelector.currentStage = 1\n")) << paged.out;
+    EXPECT_TRUE(Has(paged.out, "currentSelectedGameObject = SoundButton\n")) << paged.out;
+
+    // Escape in the shop closes the shop only; a second one leaves the menu for the hub.
+    const auto back = Run("VexMenu",
+                          "0.3 click MenuCanvas/ShopButton\n"
+                          "0.6 key Escape down\n"
+                          "0.7 key Escape up\n"
+                          "1.0 key Escape down\n"
+                          "1.1 key Escape up\n"
+                          "3.0 quit\n",
+                          {"--report"});
+    ExpectClean(back);
+    EXPECT_TRUE(Has(back.out, "\"scene\":\"Hub\"")) << back.out;
+    const auto once = Run("VexMenu",
+                          "0.3 click MenuCanvas/ShopButton\n"
+                          "0.6 key Escape down\n"
+                          "0.7 key Escape up\n"
+                          "3.0 quit\n",
+                          {"--report"});
+    EXPECT_TRUE(Has(once.out, "\"scene\":\"VexMenu\"")) << once.out;
+}
+
 TEST_F(MenuFlow, TheSoundSwitchHoldsAcrossScenesAndRestarts) {
     const auto muted = Run("Hub",
                            "0.5 click HubCanvas/SoundButton\n"
