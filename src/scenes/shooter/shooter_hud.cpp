@@ -1,6 +1,7 @@
 #include "scenes/shooter/shooter_hud.h"
 
 #include "common/remove_after_time.h"
+#include "common/select_button.h"
 #include "platform/animation/animation.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/button.h"
@@ -110,16 +111,21 @@ GameObject& EndCanvas(World& world, const char* name, const char* title, Color t
         Kit::MakeLabel(canvas, "TextHighScore", Place::Centre({0, 25}, {600, 44}), "HIGH SCORE 0", 30, kGold);
     }
     float y = withScores ? -60.0f : 50.0f;
+    Button* first = nullptr;
     if (withResume) {
         Button& resume = Kit::MakeButton(canvas, "ResumeButton", Place::Centre({0, y}, {360, 72}), "RESUME", kAccent, kWhite);
         Bind(resume, controller, "Unpause");
+        first = &resume;
         y -= 88;
     }
     Button& restart = Kit::MakeButton(canvas, "RestartButton", Place::Centre({0, y}, {360, 72}), "RESTART",
                                       withResume ? kButton : kAccent, kWhite);
     Bind(restart, controller, "Restart");
+    if (!first) first = &restart;
     Button& menu = Kit::MakeButton(canvas, "MenuButton", Place::Centre({0, y - 88}, {360, 72}), "MAIN MENU", kButton, kWhite);
     Bind(menu, controller, "MainMenu");
+    // Each time the screen shows, Enter lands on its first button; arrows move on from there.
+    canvas.AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = first->gameObject().ref(); });
     return canvas;
 }
 

@@ -153,6 +153,10 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
         c.scoreText = hud.scoreText;
         c.readyGoEffect = hud.readyGo->ref();
         c.startDelay = stage.startDelay;
+        // Enter reaches the end screens through the event system, on the button that has the
+        // focus (restart, until the arrows move it); a confirm key of the controller's own would
+        // restart even with the main-menu button chosen.
+        c.confirmButton = "";
         c.autoShoot = stage.autoShoot;
         c.rotateBeforeShooting = stage.rotateBeforeShooting;
         c.gameCanvas = hud.gameCanvas->ref();

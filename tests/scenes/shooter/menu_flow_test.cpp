@@ -120,6 +120,36 @@ TEST_F(MenuFlow, ArrowsPageTheStagesFromTheCardRowMoveTheFocusOnTheBottomRowAndE
     EXPECT_TRUE(Has(once.out, "\"scene\":\"VexMenu\"")) << once.out;
 }
 
+TEST_F(MenuFlow, EnterPressesTheFocusedButtonOfTheStagesPauseAndEndScreens) {
+    // Paused, Enter resumes: the pause screen opens with its resume button in focus.
+    const auto resumed = Run("Level1",
+                             "3.0 key Escape down\n3.1 key Escape up\n"
+                             "3.5 key Return down\n3.6 key Return up\n"
+                             "4.0 quit\n",
+                             {"--query", "GameController/VexGameController.isPaused"});
+    ExpectClean(resumed);
+    EXPECT_TRUE(Has(resumed.out, "VexGameController.isPaused = false\n")) << resumed.out;
+
+    // After the end, Enter restarts; with the arrows moved down to the main-menu button, it
+    // goes to the menu instead.
+    const auto restarted = Run("Level1",
+                               "3.0 send GameController GameOver 0.1\n"
+                               "4.0 key Return down\n4.1 key Return up\n"
+                               "5.0 quit\n",
+                               {"--query", "GameController/VexGameController.isGameOver", "--report"});
+    ExpectClean(restarted);
+    EXPECT_TRUE(Has(restarted.out, "\"scene\":\"Level1\"")) << restarted.out;
+    EXPECT_TRUE(Has(restarted.out, "VexGameController.isGameOver = false\n")) << restarted.out;
+    const auto left = Run("Level1",
+                          "3.0 send GameController GameOver 0.1\n"
+                          "4.0 key Down down\n4.1 key Down up\n"
+                          "4.3 key Return down\n4.4 key Return up\n"
+                          "5.0 quit\n",
+                          {"--report"});
+    ExpectClean(left);
+    EXPECT_TRUE(Has(left.out, "\"scene\":\"VexMenu\"")) << left.out;
+}
+
 TEST_F(MenuFlow, TheSoundSwitchHoldsAcrossScenesAndRestarts) {
     const auto muted = Run("Hub",
                            "0.5 click HubCanvas/SoundButton\n"
