@@ -3,6 +3,7 @@
 #include "platform/animation/animation.h"
 #include "platform/camera/camera.h"
 #include "platform/core/scene_registry.h"
+#include "platform/device/device.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -29,6 +30,16 @@ AnimationClip& PromptPulse() {
     });
 }
 
+// The prompt names the gesture the device has: a tap on a phone, a button on a console, a click
+// on a computer.
+const char* StartPrompt(DeviceKind kind) {
+    switch (kind) {
+        case DeviceKind::Phone: return "TAP TO START";
+        case DeviceKind::Console: return "PRESS A TO START";
+        default: return "CLICK TO START";
+    }
+}
+
 void BuildEntry(SceneContext& scene) {
     World& world = scene.world;
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
@@ -45,7 +56,7 @@ void BuildEntry(SceneContext& scene) {
     Kit::MakePanel(canvas, "Band", Place::Centre({0, 40}, {1400, 190}), Color{0.12f, 0.14f, 0.24f, 1}, false);
     Kit::MakeLabel(canvas, "Title", Place::Centre({0, 70}, {1200, 110}), "POCKET ARCADE", 92, kGold);
     Kit::MakeLabel(canvas, "Subtitle", Place::Centre({0, -5}, {1200, 50}), "THREE ARCADE GAMES IN YOUR POCKET", 28, kPale);
-    Text& prompt = Kit::MakeLabel(canvas, "Prompt", Place::Centre({0, -210}, {900, 60}), "TAP TO START", 36, kPale);
+    Text& prompt = Kit::MakeLabel(canvas, "Prompt", Place::Centre({0, -210}, {900, 60}), StartPrompt(Device::kind()), 36, kPale);
     prompt.gameObject().AddComponent<Animation>([](Animation& a) { a.clip = &PromptPulse(); });
 
     // The whole screen is the button: any tap or click enters at once.
