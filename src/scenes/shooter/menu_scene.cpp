@@ -9,6 +9,7 @@
 #include "platform/camera/camera.h"
 #include "platform/core/scene_params.h"
 #include "platform/core/scene_registry.h"
+#include "platform/localization/localization.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources/resources.h"
@@ -120,7 +121,7 @@ StageCard MakeStageCard(GameObject& canvas) {
     card.stars = bar.gameObject().GetComponent<RectTransform>();
     for (int i = 1; i < 3; ++i)
         Kit::MakePanel(frame, "Divider", Place::At({0, 0.5f}, {6 + float(i) * 100 - 3, 0}, {6, 42}), kDivider, false);
-    Kit::MakeLabel(panel, "StarsCaption", Place::Centre({0, -135}, {300, 28}), "STARS", 20,
+    Kit::MakeLabel(panel, "StarsCaption", Place::Centre({0, -135}, {300, 28}), Localization::GetText("STARS"), 20,
                    Color{kText.r, kText.g, kText.b, 0.6f});
 
     card.prev = &PulsingButton(canvas, "PrevStage", Place::Centre({-400, 30}, {100, 150}), "<", kButton, 64);

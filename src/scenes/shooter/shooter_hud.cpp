@@ -42,7 +42,8 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud) {
     GameObject& canvas = Kit::MakeCanvas(world, "GameCanvas", 1);
 
     GameObject& scorePanel = Kit::MakePanel(canvas, "ScorePanel", Place::At({1, 1}, {-20, -18}, {290, 92}), kBar, false).gameObject();
-    Kit::MakeLabel(scorePanel, "Caption", Place::At({0, 1}, {16, -8}, {200, 24}), "SCORE", 18, kGold, TextAnchor::UpperLeft);
+    Kit::MakeLabel(scorePanel, "Caption", Place::At({0, 1}, {16, -8}, {200, 24}), Localization::GetText("SCORE"), 18, kGold,
+                   TextAnchor::UpperLeft);
     hud.scoreText = &Kit::MakeLabel(scorePanel, "Score", Place::At({1, 0}, {-16, 6}, {260, 56}), "000000", 46, kWhite,
                                     TextAnchor::LowerRight);
 

@@ -12,6 +12,7 @@
 #include "scenes/kit/ui_kit.h"
 #include "scenes/shooter/shooter_effects.h"
 #include "scenes/shooter/shooter_sounds.h"
+#include "scenes/shooter/shop_button_states.h"
 #include "scenes/shooter/shop_door.h"
 #include "scenes/shooter/shop_units.h"
 #include "shooter/menu/vex_shop.h"
@@ -57,7 +58,7 @@ constexpr StatRow kRows[] = {
     {"FireRate", "FIRE RATE", "AddFireRate"},
 };
 
-void MakeStatRow(GameObject& stats, const StatRow& row, float y, GameObject& shopObject, const MenuAudio::Clips& clips) {
+Button& MakeStatRow(GameObject& stats, const StatRow& row, float y, GameObject& shopObject, const MenuAudio::Clips& clips) {
     GameObject& r = Kit::MakeElement(stats, row.object, Place::Centre({0, y}, {420, 100}));
     Kit::MakeLabel(r, "Caption", Place::At({0, 1}, {10, -4}, {240, 30}), row.caption, 24, kWhite, TextAnchor::UpperLeft);
     // The bar leaves room for the widest number ("5.99") before the upgrade button.
@@ -71,6 +72,7 @@ void MakeStatRow(GameObject& stats, const StatRow& row, float y, GameObject& sho
                    std::to_string(VexShop::kUpgradePrice) + "$", 15, kGold);
     plus.onClick.AddCall(shopObject.ref(), Name(row.upgrade));
     MenuAudio::ClickSound(plus, clips.upgrade);
+    return plus;
 }
 
 }  // namespace
@@ -101,7 +103,8 @@ VexShop& MakeShopScreen(World& world) {
     MenuAudio::ClickSound(select, clips.buy);
 
     GameObject& stats = Kit::MakePanel(base, "Stats", Place::Centre({380, 10}, {460, 400}), kPanel, false).gameObject();
-    for (int i = 0; i < 3; ++i) MakeStatRow(stats, kRows[i], 125 - float(i) * 125, canvas, clips);
+    Button* upgrades[3];
+    for (int i = 0; i < 3; ++i) upgrades[i] = &MakeStatRow(stats, kRows[i], 125 - float(i) * 125, canvas, clips);
 
     Button& back = Kit::MakeButton(base, "Back", Place::At({0, 0}, {36, 47}, {170, 70}), "BACK", kButton, kWhite, 30);
     // The menu behind the shop is a new one on every visit: the back button finds it when pressed.
@@ -113,6 +116,11 @@ VexShop& MakeShopScreen(World& world) {
                    "LEFT / RIGHT  PAGE     UP / DOWN  PICK     ENTER  PRESS     ESC  BACK", 17,
                    Color{kWhite.r, kWhite.g, kWhite.b, 0.6f}, TextAnchor::MiddleRight);
 
+    canvas.AddComponent<ShopButtonStates>([&](ShopButtonStates& b) {
+        b.healthButton = upgrades[0];
+        b.damageButton = upgrades[1];
+        b.fireRateButton = upgrades[2];
+    });
     return canvas.AddComponent<VexShop>([&](VexShop& s) {
         s.moneyText = money.gameObject().ref();
         s.priceText = select.gameObject().Find("Label")->GetComponent<Text>();

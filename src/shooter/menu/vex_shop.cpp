@@ -310,9 +310,31 @@ bool VexShop::SpendOnUpgrade() {
     return true;
 }
 
+bool VexShop::CanAddHealth() const {
+    const VexPlayer* p = ShownPlayer();
+    return p && float(p->health) < healthMax && moneyLeft >= kUpgradePrice;
+}
+
+bool VexShop::CanAddShootDamage() const {
+    const VexPlayer* p = ShownPlayer();
+    const VexShot* shot = p ? ShotOf(*p) : nullptr;
+    return shot && shot->shotDamage < damageMax && moneyLeft >= kUpgradePrice;
+}
+
+bool VexShop::CanAddFireRate() const {
+    const VexPlayer* p = ShownPlayer();
+    return p && p->fireRate > fireRateMax && moneyLeft >= kUpgradePrice;
+}
+
+bool VexShop::CanSelectItem() const {
+    if (items.empty()) return false;
+    const Types::ShopItem& item = items[std::size_t(currentItem)];
+    return item.lockState == 1 || moneyLeft >= item.price;
+}
+
 void VexShop::AddHealth() {
     VexPlayer* p = ShownPlayer();
-    if (!p || healthMax <= float(p->health) || moneyLeft < kUpgradePrice) return;
+    if (!CanAddHealth()) return;
     p->health = int(std::min(float(p->health + kHealthStep), healthMax));
     SaveToItems(p->gameObject().ref());
     Platform::Settings::Transaction upgrade;
@@ -325,7 +347,7 @@ void VexShop::AddHealth() {
 void VexShop::AddShootDamage() {
     VexPlayer* p = ShownPlayer();
     VexShot* shot = p ? ShotOf(*p) : nullptr;
-    if (!shot || shot->shotDamage >= damageMax || moneyLeft < kUpgradePrice) return;
+    if (!CanAddShootDamage()) return;
     shot->shotDamage = std::min(shot->shotDamage + kDamageStep, damageMax);
     SaveToItems(p->gameObject().ref());
     Platform::Settings::Transaction upgrade;
@@ -337,7 +359,7 @@ void VexShop::AddShootDamage() {
 
 void VexShop::AddFireRate() {
     VexPlayer* p = ShownPlayer();
-    if (!p || p->fireRate <= fireRateMax || moneyLeft < kUpgradePrice) return;
+    if (!CanAddFireRate()) return;
     p->fireRate = std::max(p->fireRate - kFireRateStep, fireRateMax);
     SaveToItems(p->gameObject().ref());
     Platform::Settings::Transaction upgrade;

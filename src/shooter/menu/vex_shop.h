@@ -83,6 +83,13 @@ public:
     void AddHealth();
     void AddShootDamage();
     void AddFireRate();
+    // Whether the step would do something now: the shown unit is below that cap and the money
+    // suffices. Screens grey out the buttons that would not.
+    bool CanAddHealth() const;
+    bool CanAddShootDamage() const;
+    bool CanAddFireRate() const;
+    // Whether SelectItem would do something now: the shown unit is bought, or the money buys it.
+    bool CanSelectItem() const;
     // Copies the health, shot damage and fire rate of the player on `player` into every unit
     // template with the same playerName.
     void SaveToItems(Platform::ObjectRef player);

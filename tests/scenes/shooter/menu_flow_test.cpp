@@ -71,7 +71,8 @@ TEST_F(MenuFlow, AVictoryRaisesTheStagesStarsPaysAndUnlocksTheNextStageAndTheSho
                             "2.5 click MenuCanvas/PrevStage\n"
                             "3.0 click MenuCanvas/StartButton\n"
                             "6.0 quit\n",
-                            {"--query", "Player/VexPlayer.playerName", "--query", "Player/VexPlayer.health", "--report"});
+                            {"--query", "Player/VexPlayer.playerName", "--query", "Player/VexPlayer.health", "--query",
+                             "ShopCanvas/Base/Stats/Health/Upgrade/Button.interactable", "--report"});
     ExpectClean(bought);
     EXPECT_TRUE(Has(bought.out, "\"scene\":\"Level1\"")) << bought.out;
     EXPECT_TRUE(Has(bought.out, "Money\tint\t500\n")) << bought.out;
@@ -79,6 +80,7 @@ TEST_F(MenuFlow, AVictoryRaisesTheStagesStarsPaysAndUnlocksTheNextStageAndTheSho
     EXPECT_TRUE(Has(bought.out, "Ardentor_CurrentPlayer\tint\t1\n")) << bought.out;
     EXPECT_TRUE(Has(bought.out, "VexPlayer.playerName = Striker\n")) << bought.out;
     EXPECT_TRUE(Has(bought.out, "VexPlayer.health = 3\n")) << bought.out;
+    EXPECT_TRUE(Has(bought.out, "Upgrade/Button.interactable = false\n")) << bought.out;  // 500 buys no step
 }
 
 TEST_F(MenuFlow, ArrowsPageTheStagesFromTheCardRowMoveTheFocusOnTheBottomRowAndEscapeStepsBack) {

@@ -157,6 +157,7 @@ TEST_F(ShopTest, FireRateNumberShowsHowMuchFasterThanTheFloorRoundedUp) {
 TEST_F(ShopTest, AnUpgradeNeedsTheFullStepPrice) {
     Settings::SetInt("Money", 4999);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}, {"Tank", 9, 9, 0.2f, 1, 0}});
+    EXPECT_FALSE(shop.CanAddHealth() || shop.CanAddShootDamage() || shop.CanAddFireRate());
     shop.AddHealth();
     shop.AddShootDamage();
     shop.AddFireRate();
@@ -164,10 +165,17 @@ TEST_F(ShopTest, AnUpgradeNeedsTheFullStepPrice) {
     EXPECT_EQ(shop.moneyLeft, 4999);
 
     shop.moneyLeft = 5000;
+    EXPECT_TRUE(shop.CanAddHealth() && shop.CanAddShootDamage() && shop.CanAddFireRate());
     shop.AddHealth();
+    EXPECT_FALSE(shop.CanAddHealth());
     shop.AddHealth();
     EXPECT_EQ(Template(shop, 0).health, 4);
     EXPECT_EQ(shop.moneyLeft, 0);
+
+    // A unit at every cap offers no step, whatever the money.
+    shop.moneyLeft = 100000;
+    shop.ChangeItem(1);
+    EXPECT_FALSE(shop.CanAddHealth() || shop.CanAddShootDamage());
 }
 
 TEST_F(ShopTest, BuyingLeavesTheChangeAndASecondPressChoosesAndCloses) {
@@ -196,6 +204,7 @@ TEST_F(ShopTest, BuyingLeavesTheChangeAndASecondPressChoosesAndCloses) {
 TEST_F(ShopTest, TooLittleMoneyBuysNothing) {
     Settings::SetInt("Money", 999);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 0, 1000}});
+    EXPECT_FALSE(shop.CanSelectItem());
     shop.SelectItem();
     EXPECT_EQ(shop.items[0].lockState, 0);
     EXPECT_EQ(Settings::GetInt("Money", -1), 999);
