@@ -12,6 +12,8 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/common/sound_label.h"
 
 namespace Scenes::MenuAudio {
 
@@ -114,6 +116,7 @@ Button& MakeSoundButton(GameObject& parent, const Kit::Place& place, std::initia
         object.AddComponent<Vexmoor::VexToggleSound>([&](Vexmoor::VexToggleSound& t) { t.soundObjectTag = tag; });
     // One click reaches every switch on the button: they flip together from the same stored state.
     button.onClick.AddCall(object.ref(), Name("ToggleSound"));
+    object.AddComponent<SoundLabel>([&](SoundLabel& l) { l.label = object.Find("Label")->GetComponent<Text>(); });
     return button;
 }
 

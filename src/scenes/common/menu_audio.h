@@ -36,7 +36,7 @@ Platform::GameObject& MakeMusic(Platform::World& world);
 // Makes `button` play `clip` on the music object whenever it is clicked.
 void ClickSound(Platform::Button& button, Platform::AudioClip* clip);
 
-// The sound switch: a button whose opacity shows the state and which turns the volume of the
+// The sound switch: a button whose opacity and label show the state and which turns the volume of the
 // sources on the objects tagged `switchedTags` between on and off, kept in stored settings.
 Platform::Button& MakeSoundButton(Platform::GameObject& parent, const Kit::Place& place,
                                   std::initializer_list<const char*> switchedTags);

@@ -158,12 +158,14 @@ TEST_F(MenuFlow, TheSoundSwitchHoldsAcrossScenesAndRestarts) {
                            "1.0 click HubCanvas/VexMenuCard\n"
                            "3.0 quit\n",
                            {"--query", "MenuMusic/AudioSource.volume", "--query",
-                            "MenuCanvas/SoundButton/VexToggleSound.currentState", "--report"});
+                            "MenuCanvas/SoundButton/VexToggleSound.currentState", "--query",
+                            "MenuCanvas/SoundButton/Label/Text.text", "--report"});
     ExpectClean(muted);
     EXPECT_TRUE(Has(muted.out, "\"scene\":\"VexMenu\"")) << muted.out;
     EXPECT_TRUE(Has(muted.out, "SoundVolume\tfloat\t0\n")) << muted.out;
     EXPECT_TRUE(Has(muted.out, "MenuMusic/AudioSource.volume = 0\n")) << muted.out;
     EXPECT_TRUE(Has(muted.out, "VexToggleSound.currentState = 0\n")) << muted.out;
+    EXPECT_TRUE(Has(muted.out, "Label/Text.text = SOUND OFF\n")) << muted.out;
 
     const auto restarted = Run("Level1", "1.0 quit\n",
                                {"--query", "Speaker/AudioSource.volume", "--query", "GameController/AudioSource.volume"});
