@@ -59,4 +59,22 @@ Sprite& Heart() {
     });
 }
 
+Sprite& Disc() {
+    return Resources::Make<Sprite>("hud/Disc", [](Sprite& s) {
+        auto texture = std::make_unique<Texture>("Disc", kSize, kSize, Color{1, 1, 1, 0});
+        const float centre = kSize * 0.5f;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = float(x) + 0.5f - centre, dy = float(y) + 0.5f - centre;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                // One pixel of soft edge; the outer tenth is the brighter rim.
+                const float alpha = std::clamp(centre - r, 0.0f, 1.0f);
+                if (alpha <= 0) continue;
+                const float grey = r > centre * 0.9f ? 1.0f : 0.75f;
+                texture->SetPixel(x, y, Color{grey, grey, grey, alpha});
+            }
+        s.texture = &Resources::Add<Texture>("hud/DiscTexture", std::move(texture));
+    });
+}
+
 }  // namespace Scenes::HudIcons

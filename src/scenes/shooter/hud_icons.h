@@ -10,5 +10,7 @@ namespace Scenes::HudIcons {
 
 // A heart for the health row, made on first use and found again afterwards.
 Platform::Sprite& Heart();
+// A round disc with a lighter rim, for the on-screen joystick's pad and knob.
+Platform::Sprite& Disc();
 
 }  // namespace Scenes::HudIcons

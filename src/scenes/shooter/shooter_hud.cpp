@@ -79,10 +79,14 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud) {
 
     Button& pause = Kit::MakeButton(canvas, "PauseButton", Place::At({1, 1}, {-330, -18}, {72, 72}), "II", kButton, kWhite, 32);
     Bind(pause, controller, "Pause", Arg(true));
+    // The display's buttons are for the pointer and fingers: the arrows steer the unit during
+    // play, and a focus they gave the pause button would let Enter or the pad's A pause the game.
+    pause.navigation = NavigationMode::None;
 
     // Joystick mode: a stick at the lower left and a shoot button at the lower right.
-    Image& pad = Kit::MakePanel(canvas, "Joystick", Place::At({0, 0}, {60, 60}, {220, 220}), Color{1, 1, 1, 0.18f});
-    Image& knob = Kit::MakePanel(pad.gameObject(), "Handle", Place::Centre({0, 0}, {90, 90}), Color{1, 1, 1, 0.55f}, false);
+    Image& pad = Kit::MakePanel(canvas, "Joystick", Place::At({0, 0}, {60, 60}, {220, 220}), Color{1, 1, 1, 0.25f});
+    Image& knob = Kit::MakePanel(pad.gameObject(), "Handle", Place::Centre({0, 0}, {90, 90}), Color{1, 1, 1, 0.7f}, false);
+    pad.sprite = knob.sprite = &HudIcons::Disc();
     hud.joystick = &pad.gameObject().AddComponent<Joystick>([&](Joystick& j) {
         j.handle = knob.gameObject().GetComponent<RectTransform>();
         j.handleRange = 0.6f;
@@ -90,6 +94,7 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud) {
     Button& shoot = Kit::MakeButton(canvas, "ShootButton", Place::At({1, 0}, {-60, 60}, {170, 170}), "FIRE",
                                     Color{kAccent.r, kAccent.g, kAccent.b, 0.8f}, kWhite, 34);
     Bind(shoot, controller, "PressShoot");
+    shoot.navigation = NavigationMode::None;
     shoot.gameObject().AddComponent<PointerEvents>([&](PointerEvents& e) {
         e.onPointerEnter.AddCall(controller.ref(), Name("PointerEnter"));
         e.onPointerExit.AddCall(controller.ref(), Name("PointerExit"));

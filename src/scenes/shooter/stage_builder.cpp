@@ -11,6 +11,7 @@
 #include "scenes/common/menu_audio.h"
 #include "scenes/kit/ui_kit.h"
 #include "scenes/shooter/arena_camera.h"
+#include "scenes/shooter/pad_steering.h"
 #include "scenes/shooter/shooter_hud.h"
 #include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shooter_sounds.h"
@@ -168,6 +169,7 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
         c.soundGameOver = sounds.gameOver;
         c.soundVictory = sounds.victory;
     });
+    controllerObject.AddComponent<PadSteering>();
 }
 
 }  // namespace Scenes

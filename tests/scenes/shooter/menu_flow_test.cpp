@@ -152,6 +152,29 @@ TEST_F(MenuFlow, EnterPressesTheFocusedButtonOfTheStagesPauseAndEndScreens) {
     EXPECT_TRUE(Has(left.out, "\"scene\":\"VexMenu\"")) << left.out;
 }
 
+TEST_F(MenuFlow, ArrowsSteerAndFireInAStageWithoutGivingTheDisplaysButtonsTheFocus) {
+    // Up held after the start: joystick mode, the unit fires upwards; Enter then pauses nothing.
+    const auto steered = Run("Level1",
+                             "3.0 key Up down\n"
+                             "4.0 key Return down\n4.1 key Return up\n"
+                             "4.5 quit\n",
+                             {"--query", "GameController/VexGameController.UseJoyStick", "--query",
+                              "GameController/VexGameController.isPaused", "--query", "Player/VexPlayer.fireRateCount"});
+    ExpectClean(steered);
+    EXPECT_TRUE(Has(steered.out, "VexGameController.UseJoyStick = true\n")) << steered.out;
+    EXPECT_TRUE(Has(steered.out, "VexGameController.isPaused = false\n")) << steered.out;
+    EXPECT_FALSE(Has(steered.out, "VexPlayer.fireRateCount = 0\n")) << steered.out;  // shots are leaving
+
+    // A mouse press on the arena hands aiming back to the pointer.
+    const auto pointed = Run("Level1",
+                             "3.0 key Up down\n3.5 key Up up\n"
+                             "4.0 pointer 900 300\n4.0 mouse left down\n4.2 mouse left up\n"
+                             "4.5 quit\n",
+                             {"--query", "GameController/VexGameController.UseJoyStick"});
+    ExpectClean(pointed);
+    EXPECT_TRUE(Has(pointed.out, "VexGameController.UseJoyStick = false\n")) << pointed.out;
+}
+
 TEST_F(MenuFlow, TheSoundSwitchHoldsAcrossScenesAndRestarts) {
     const auto muted = Run("Hub",
                            "0.5 click HubCanvas/SoundButton\n"
