@@ -1,6 +1,8 @@
 #include "scenes/shooter/shooter_models.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/render/material.h"
@@ -27,9 +29,16 @@ GameObject& ModelOf(GameObject& root) { return root.world().CreateObject("Model"
 }  // namespace
 
 Material* Paint(const char* name, Color color, bool lit) {
-    Material& m = Resources::Make<Material>(name, [&](Material& made) { made.color = color; });
-    m.lit = lit;
-    return &m;
+    // The colour and lighting are part of the key: each stage paints its arena, rocks and debris
+    // under the same names in its own colours, and a later stage must not find an earlier one's.
+    char look[16];
+    auto byte = [](float v) { return unsigned(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    std::snprintf(look, sizeof look, "#%02x%02x%02x%02x%s", byte(color.r), byte(color.g), byte(color.b), byte(color.a),
+                  lit ? "" : "u");
+    return &Resources::Make<Material>(std::string(name) + look, [&](Material& made) {
+        made.color = color;
+        made.lit = lit;
+    });
 }
 
 GameObject& Part(GameObject& parent, const char* name, Mesh mesh, Material* material, Vec3 position, Vec3 scale,

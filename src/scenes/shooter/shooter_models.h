@@ -13,7 +13,8 @@ class Material;
 
 namespace Scenes::ShooterModels {
 
-// A material made once under `name`, lit or glowing (unlit).
+// A material of that colour, lit or glowing (unlit), made once under `name` and found again for
+// the same name, colour and lighting.
 Platform::Material* Paint(const char* name, Platform::Color color, bool lit = true);
 // A child of `parent` drawing `mesh`.
 Platform::GameObject& Part(Platform::GameObject& parent, const char* name, Platform::PrimitiveMesh mesh,

@@ -66,3 +66,4 @@ TEST(StagePlaythrough, TheEntryScreenOpensTheHubAfterThreeSecondsOrAtATap) {
 }
 
 }  // namespace
+
