@@ -74,7 +74,7 @@ void BuildHub(SceneContext& scene) {
 
     GameObject& canvas = Kit::MakeCanvas(world, "HubCanvas", 0);
     Kit::MakePanel(canvas, "Backdrop", Place::Stretch(), kInk, false);
-    Kit::MakePanel(canvas, "Band", Place::At({0.5f, 1}, {0, 0}, {1600, 150}), kBand, false);
+    Kit::MakePanel(canvas, "Band", Place::Band(1, 0, 150), kBand, false);
     Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -22}, {1200, 80}), "POCKET ARCADE", 68, kGold);
     Kit::MakeLabel(canvas, "Subtitle", Place::At({0.5f, 1}, {0, -100}, {1200, 36}), "CHOOSE A GAME", 26, kPale);
 

@@ -15,10 +15,18 @@ using namespace Platform;
 namespace {
 void PlaceRect(GameObject& object, const Place& place) {
     RectTransform& rect = object.AddComponent<RectTransform>();
-    if (place.size.x < 0) {
+    if (place.size.x < 0 && place.size.y < 0) {
         rect.anchorMin = Vec2(0, 0);
         rect.anchorMax = Vec2(1, 1);
         rect.sizeDelta = Vec2(0, 0);
+        return;
+    }
+    if (place.size.x < 0) {
+        rect.anchorMin = Vec2(0, place.anchor.y);
+        rect.anchorMax = Vec2(1, place.anchor.y);
+        rect.pivot = place.anchor;
+        rect.sizeDelta = Vec2(0, place.size.y);
+        rect.SetAnchoredPosition(place.position);
         return;
     }
     rect.anchorMin = rect.anchorMax = rect.pivot = place.anchor;

@@ -18,13 +18,15 @@ class Text;
 namespace Scenes::Kit {
 
 // Where an element sits in its parent: `anchor` (fractions of the parent, also the element's
-// pivot), the offset from it and the size. Stretch() fills the parent.
+// pivot), the offset from it and the size. Stretch() fills the parent; Band() spans its width.
 struct Place {
     Platform::Vec2 anchor{0.5f, 0.5f};
     Platform::Vec2 position{0};
     Platform::Vec2 size{100, 100};
 
     static Place Stretch() { return Place{{0.5f, 0.5f}, {0, 0}, {-1, -1}}; }
+    // A strip across the whole width, `height` tall, at `anchorY` of the parent's height.
+    static Place Band(float anchorY, float offsetY, float height) { return Place{{0.5f, anchorY}, {0, offsetY}, {-1, height}}; }
     static Place At(Platform::Vec2 anchor, Platform::Vec2 position, Platform::Vec2 size) {
         return Place{anchor, position, size};
     }

@@ -143,7 +143,7 @@ void BuildMenu(SceneContext& scene) {
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
     Kit::MakePanel(canvas, "Backdrop", Place::Stretch(), kBack, false);
-    Kit::MakePanel(canvas, "Band", Place::At({0.5f, 1}, {0, 0}, {1600, 110}), Color{0.09f, 0.12f, 0.18f, 1}, false);
+    Kit::MakePanel(canvas, "Band", Place::Band(1, 0, 110), Color{0.09f, 0.12f, 0.18f, 1}, false);
     Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -18}, {1100, 76}), "VEXMOOR ARENA", 64, kAccent);
 
     const StageCard card = MakeStageCard(canvas);

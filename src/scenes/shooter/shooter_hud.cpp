@@ -145,7 +145,7 @@ ShooterHud MakeShooterHud(World& world, GameObject& controller, const char* stag
     hud.victoryCanvas = &EndCanvas(world, "VictoryCanvas", "VICTORY!", kGold, controller, true, false);
 
     GameObject& levelUp = Kit::MakeCanvas(world, "LevelUpCanvas", 3);
-    Kit::MakePanel(levelUp, "Band", Place::Centre({0, 120}, {1600, 130}), Color{0, 0, 0, 0}, false);
+    Kit::MakePanel(levelUp, "Band", Place::Band(0.5f, 120, 130), Color{0, 0, 0, 0}, false);
     Kit::MakeLabel(levelUp, "Text", Place::Centre({0, 120}, {1200, 120}), "", 84, Color{1, 1, 1, 0});
     levelUp.AddComponent<Animation>([](Animation& a) {
         a.clip = &ShooterClips::Announce();

@@ -84,8 +84,8 @@ VexShop& MakeShopScreen(World& world) {
     GameObject& base = Kit::MakeElement(canvas, "Base", Place::Stretch());
 
     // The frame around the model: bands at the top and bottom and the stats panel at the right.
-    Kit::MakePanel(base, "TopBand", Place::At({0.5f, 1}, {0, 0}, {1600, 96}), kShade, false);
-    Kit::MakePanel(base, "BottomBand", Place::At({0.5f, 0}, {0, 0}, {1600, 150}), kShade, false);
+    Kit::MakePanel(base, "TopBand", Place::Band(1, 0, 96), kShade, false);
+    Kit::MakePanel(base, "BottomBand", Place::Band(0, 0, 150), kShade, false);
     Kit::MakeLabel(base, "Title", Place::At({0, 1}, {36, -20}, {500, 56}), "UPGRADE SHOP", 44, kAccent,
                    TextAnchor::MiddleLeft);
     Text& money = Kit::MakeLabel(base, "Money", Place::At({1, 1}, {-36, -20}, {420, 56}), "0$", 44, kGold,
