@@ -38,7 +38,7 @@ void Bind(Button& button, GameObject& target, const char* op, const Arg& arg = A
     button.onClick.AddCall(target.ref(), Name(op), arg);
 }
 
-GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud) {
+GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud, const std::string& bossName) {
     GameObject& canvas = Kit::MakeCanvas(world, "GameCanvas", 1);
 
     GameObject& scorePanel = Kit::MakePanel(canvas, "ScorePanel", Place::At({1, 1}, {-20, -18}, {290, 92}), kBar, false).gameObject();
@@ -58,6 +58,17 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud) {
     full.type = ImageType::Filled;
     full.fillMethod = FillMethod::Horizontal;
     full.SetFillAmount(0);
+
+    // The boss's health, under the round's progress while a boss is out.
+    GameObject& boss = Kit::MakeElement(canvas, "BossBar", Place::At({0.5f, 1}, {0, -96}, {460, 30}));
+    Kit::MakePanel(boss, "Back", Place::Stretch(), kBar, false);
+    Image& bossHealth = Kit::MakePanel(boss, "Full", Place::At({0, 0.5f}, {4, 0}, {452, 22}), kHeart, false);
+    bossHealth.type = ImageType::Filled;
+    bossHealth.fillMethod = FillMethod::Horizontal;
+    Kit::MakeLabel(boss, "Name", Place::At({0, 0.5f}, {12, 0}, {436, 26}), bossName, 18, kWhite, TextAnchor::MiddleLeft);
+    boss.SetActive(false);
+    hud.bossBar = &boss;
+    hud.bossHealth = &bossHealth;
 
     // Health: the player copies the one authored "Icon" up to its health; the row lays them out.
     GameObject& health = Kit::MakeElement(canvas, "Health", Place::At({0, 1}, {20, -22}, {420, 44}));
@@ -137,9 +148,9 @@ GameObject& EndCanvas(World& world, const char* name, const char* title, Color t
 
 }  // namespace
 
-ShooterHud MakeShooterHud(World& world, GameObject& controller, const char* stagePhrase) {
+ShooterHud MakeShooterHud(World& world, GameObject& controller, const char* stagePhrase, const std::string& bossName) {
     ShooterHud hud{};
-    hud.gameCanvas = &GameCanvas(world, controller, hud);
+    hud.gameCanvas = &GameCanvas(world, controller, hud, bossName);
     hud.pauseCanvas = &EndCanvas(world, "PauseCanvas", "PAUSED", kWhite, controller, false, true);
     hud.gameOverCanvas = &EndCanvas(world, "GameOverCanvas", "GAME OVER", kHeart, controller, true, false);
     hud.victoryCanvas = &EndCanvas(world, "VictoryCanvas", "VICTORY!", kGold, controller, true, false);

@@ -1,11 +1,14 @@
-// The shooter's screens: the in-game display (score, round and kill progress, health icons, the
+// The shooter's screens: the in-game display (score, round and kill progress, the boss bar, health icons, the
 // power-up icon, pause button, joystick and shoot button), the round announcement, the start
 // banner, and the pause, game-over and victory screens with their buttons.
 #pragma once
 
+#include <string>
+
 #include "platform/core/game_object.h"
 
 namespace Platform {
+class Image;
 class Joystick;
 class Text;
 }  // namespace Platform
@@ -21,11 +24,15 @@ struct ShooterHud {
     Platform::GameObject* readyGo;
     Platform::GameObject* multiplierIcon;
     Platform::GameObject* shootButton;
+    Platform::GameObject* bossBar;  // hidden until a boss comes out
+    Platform::Image* bossHealth;    // its fill
     Platform::Joystick* joystick;
     Platform::Text* scoreText;
 };
 
-// Builds the screens; their buttons send their messages to `controller`.
-ShooterHud MakeShooterHud(Platform::World& world, Platform::GameObject& controller, const char* stagePhrase);
+// Builds the screens; their buttons send their messages to `controller`. The boss bar bears
+// `bossName`.
+ShooterHud MakeShooterHud(Platform::World& world, Platform::GameObject& controller, const char* stagePhrase,
+                          const std::string& bossName);
 
 }  // namespace Scenes

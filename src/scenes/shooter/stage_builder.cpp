@@ -1,6 +1,8 @@
 #include "scenes/shooter/stage_builder.h"
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "common/look_at.h"
 #include "platform/audio/audio_source.h"
@@ -11,6 +13,7 @@
 #include "scenes/common/menu_audio.h"
 #include "scenes/kit/ui_kit.h"
 #include "scenes/shooter/arena_camera.h"
+#include "scenes/shooter/boss_bar.h"
 #include "scenes/shooter/pad_steering.h"
 #include "scenes/shooter/shooter_hud.h"
 #include "scenes/shooter/shooter_models.h"
@@ -18,6 +21,7 @@
 #include "scenes/shooter/stage_templates.h"
 #include "shell/restore_time_scale.h"
 #include "shooter/controller/vex_game_controller.h"
+#include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/text.h"
 #include "shooter/vex_enemy.h"
@@ -129,7 +133,9 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
     GameObject& controllerObject = world.CreateObject("GameController");
     controllerObject.SetTag(Name("GameController"));
     controllerObject.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
-    const ShooterHud hud = MakeShooterHud(world, controllerObject, stage.namePhrase);
+    std::string bossName = stage.boss.name;
+    for (char& ch : bossName) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    const ShooterHud hud = MakeShooterHud(world, controllerObject, stage.namePhrase, bossName);
     // Keys and the game pad reach the screens' buttons, and presses on the display do not shoot.
     Kit::MakeEventSystem(world);
     // The pause screen's sound switch; at the stage's start it applies the stored volume to the
@@ -170,6 +176,11 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
         c.soundVictory = sounds.victory;
     });
     controllerObject.AddComponent<PadSteering>();
+    hud.gameCanvas->AddComponent<BossBar>([&](BossBar& b) {
+        b.controller = controllerObject.GetComponent<VexGameController>();
+        b.bar = hud.bossBar->ref();
+        b.fill = hud.bossHealth;
+    });
 }
 
 }  // namespace Scenes
