@@ -1,6 +1,7 @@
-// The shooter's screens: the in-game display (score, round and kill progress, the boss bar, health icons, the
-// power-up icon, pause button, joystick and shoot button), the round announcement, the start
-// banner, and the pause, game-over and victory screens with their buttons.
+// The shooter's screens: the in-game display (score, round and kill progress, the boss bar,
+// health icons, the power-up icon, pause button, joystick and shoot button), the round
+// announcement, the start banner, and the pause, game-over and victory screens with their
+// buttons.
 #pragma once
 
 #include <string>
