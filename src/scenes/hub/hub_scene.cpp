@@ -44,7 +44,8 @@ Button& MakeGameCard(GameObject& canvas, const GameCard& game, Place place, Game
                      const MenuAudio::Clips& clips) {
     Button& card = Kit::MakeButton(canvas, std::string(game.menuScene) + "Card", place, "", kCard, kPale);
     GameObject& o = card.gameObject();
-    Kit::MakePanel(o, "Stripe", Place::At({0.5f, 1}, {0, 0}, {place.size.x, 14}), game.stripe, false);
+    // The stripe sits inside the edges, where the focus frame runs.
+    Kit::MakePanel(o, "Stripe", Place::At({0.5f, 1}, {0, -4}, {place.size.x - 8, 14}), game.stripe, false);
     Kit::MakeLabel(o, "Title", Place::Centre({0, 60}, {place.size.x - 40, 80}), game.title, 56, kGold);
     Kit::MakeLabel(o, "Tagline", Place::Centre({0, -5}, {place.size.x - 40, 40}), game.tagline, 22, kPale);
     Kit::MakePanel(o, "PlayBadge", Place::Centre({0, -85}, {240, 64}), game.stripe, false);
