@@ -5,7 +5,6 @@
 
 #include "platform/core/time.h"
 #include "platform/input/input.h"
-#include "platform/localization/localization.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
 #include "shooter/shooter_fixture.h"
@@ -144,15 +143,6 @@ TEST_F(GameEndTest, GameOverShowsTheRoundedScoreAndKeepsTheExactBest) {
         EXPECT_FLOAT_EQ(Settings::GetFloat(kHighScoreKey, -1), k.bestAfter);
         EXPECT_EQ(Object("Game"), nullptr);  // the in-game display is gone
     }
-
-    // In Chinese the captions are the phrase book's.
-    Localization::SetCurrentLanguage("Chinese");
-    VexGameController& c = Load();
-    c.score = c.scoreCount = 7;
-    KillPlayer();
-    Seconds(1.6f);
-    EXPECT_EQ(TextOf("GameOver/TextScore"), Localization::GetText("SCORE") + " 7");
-    EXPECT_NE(Localization::GetText("SCORE"), "SCORE");
 }
 
 TEST_F(GameEndTest, AVictoryIsRecordedAgainstTheBestVictoryNotTheBestGameOver) {

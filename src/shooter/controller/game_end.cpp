@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
-#include "platform/localization/localization.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 #include "shooter/controller/vex_game_controller.h"
@@ -62,16 +61,14 @@ Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string re
     CreditMoney();
     if (!canvas) co_return;
     canvas->SetActive(true);
-    // The captions follow the language, as the display's do; in English they read "SCORE 12".
-    SetChildText(*canvas, "TextScore", Localization::GetText("SCORE") + " " + std::to_string(RoundedScore(score)));
+    SetChildText(*canvas, "TextScore", "SCORE " + std::to_string(RoundedScore(score)));
     float best = victory ? Settings::GetFloat(recordKey, 0) : highScore;
     if (score > best) {
         best = score;
         Settings::SetFloat(recordKey, score);
     }
     if (!victory) highScore = best;
-    SetChildText(*canvas, "TextHighScore",
-                 Localization::GetText("HIGH SCORE") + " " + std::to_string(RoundedScore(best)));
+    SetChildText(*canvas, "TextHighScore", "HIGH SCORE " + std::to_string(RoundedScore(best)));
     PlayOnSoundSource(sound);
 }
 
