@@ -19,7 +19,9 @@ public:
     // Follows the first sound switch on this object.
     void LateUpdate() override;
 
-    static void Describe(Platform::ClassBuilder<SoundLabel>& b) { b.Field("label", &SoundLabel::label); }
+    static void Describe(Platform::ClassBuilder<SoundLabel>& b) {
+        b.Field("label", &SoundLabel::label);
+    }
 };
 
 }  // namespace Scenes

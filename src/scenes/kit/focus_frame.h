@@ -15,7 +15,9 @@ public:
     // Shows the frame while this button has the focus and can be pressed, hides it otherwise.
     void LateUpdate() override;
 
-    static void Describe(Platform::ClassBuilder<FocusFrame>& b) { b.Field("frame", &FocusFrame::frame); }
+    static void Describe(Platform::ClassBuilder<FocusFrame>& b) {
+        b.Field("frame", &FocusFrame::frame);
+    }
 };
 
 }  // namespace Scenes::Kit

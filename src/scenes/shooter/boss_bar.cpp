@@ -16,11 +16,13 @@ void BossBar::LateUpdate() {
     const Vexmoor::VexGameController* c = controller.Get();
     if (!shown || !c) return;
     GameObject* boss = c->currentBoss.Get();
-    const Vexmoor::VexEnemy* enemy = boss && boss->activeInHierarchy() ? boss->GetComponent<Vexmoor::VexEnemy>() : nullptr;
+    const Vexmoor::VexEnemy* enemy =
+        boss && boss->activeInHierarchy() ? boss->GetComponent<Vexmoor::VexEnemy>() : nullptr;
     const bool out = enemy && enemy->healthMax > 0 && enemy->health > 0 && !c->isGameOver;
     if (shown->activeSelf() != out) shown->SetActive(out);
     if (Image* image = fill.Get(); image && out)
-        image->SetFillAmount(std::clamp(float(enemy->health) / float(enemy->healthMax), 0.0f, 1.0f));
+        image->SetFillAmount(
+            std::clamp(float(enemy->health) / float(enemy->healthMax), 0.0f, 1.0f));
 }
 
 }  // namespace Scenes

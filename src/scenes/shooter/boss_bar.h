@@ -18,7 +18,7 @@ class BossBar : public Platform::Component {
     POCKET_COMPONENT(BossBar)
 public:
     Platform::Ref<Vexmoor::VexGameController> controller;
-    Platform::ObjectRef bar;            // shown while the boss is out
+    Platform::ObjectRef bar;              // shown while the boss is out
     Platform::Ref<Platform::Image> fill;  // its filled image: the boss's health left
 
     // Follows the controller's current boss.

@@ -51,7 +51,8 @@ Sprite& Heart() {
                 // left makes it read as round.
                 const float inner = Coverage(x, y, 0.84f);
                 const float dx = float(x) / kSize - 0.34f, dy = float(y) / kSize - 0.64f;
-                const float shine = std::clamp(1 - std::sqrt(dx * dx + dy * dy) / 0.12f, 0.0f, 1.0f) * inner;
+                const float shine =
+                    std::clamp(1 - std::sqrt(dx * dx + dy * dy) / 0.12f, 0.0f, 1.0f) * inner;
                 const float grey = 0.55f + 0.3f * inner + 0.15f * shine;
                 texture->SetPixel(x, y, Color{grey, grey, grey, outer});
             }

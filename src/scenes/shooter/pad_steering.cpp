@@ -19,7 +19,8 @@ void PadSteering::Update() {
         return;
     }
     const EventSystem* events = EventSystem::current();
-    if (Input::GetMouseButtonDown(0) && !(events && events->IsPointerOverGameObject())) controller->JoystickOff();
+    if (Input::GetMouseButtonDown(0) && !(events && events->IsPointerOverGameObject()))
+        controller->JoystickOff();
 }
 
 }  // namespace Scenes

@@ -25,7 +25,8 @@ bool StageMenuKeys::FocusOnCard() const {
     const GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
     if (!selected) return true;
     for (const Ref<Button>& b : {startButton, prevButton, nextButton})
-        if (const Button* button = b.Get(); button && &button->gameObject() == selected) return true;
+        if (const Button* button = b.Get(); button && &button->gameObject() == selected)
+            return true;
     return false;
 }
 

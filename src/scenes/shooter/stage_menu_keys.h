@@ -3,6 +3,8 @@
 // row they move the focus as usual. Cancel goes back, as the back button does.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/name.h"
@@ -42,8 +44,8 @@ public:
 private:
     // True when the focus is on the card's row (or nowhere), where left and right page.
     bool FocusOnCard() const;
-    bool latched_ = false;               // the axis is still held from the last page
-    std::uint64_t enabledFrame_ = 0;     // a Cancel in this frame closed the shop, not the menu
+    bool latched_ = false;            // the axis is still held from the last page
+    std::uint64_t enabledFrame_ = 0;  // a Cancel in this frame closed the shop, not the menu
 };
 
 }  // namespace Scenes
