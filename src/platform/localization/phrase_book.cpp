@@ -1,6 +1,9 @@
 #include "platform/localization/phrase_book.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
@@ -24,21 +27,43 @@ bool LanguageFromName(std::string_view name, Language& language) {
 
 PhraseBook PhraseBook::Load(const std::string& path) {
     PhraseBook book;
+    book.Merge(path);
+    return book;
+}
+
+PhraseBook PhraseBook::LoadFolder(const std::filesystem::path& folder) {
+    PhraseBook book;
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (error || files.empty()) {
+        Log::Error("Phrase folder " + folder.string() + " holds no phrase file; phrase names are shown instead");
+        return book;
+    }
+    // Sorted, so that a phrase given twice ends the same way on every machine.
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) book.Merge(file.string());
+    return book;
+}
+
+void PhraseBook::Merge(const std::string& path) {
+    PhraseBook& book = *this;
     const std::string fallback = "; phrase names are shown instead";
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("Phrase file " + path + " cannot be read" + fallback);
-        return book;
+        return;
     }
     const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
     if (root.is_discarded()) {
         Log::Error("Phrase file " + path + " is not valid JSON" + fallback);
-        return book;
+        return;
     }
     const auto phrases = root.is_object() ? root.find("phrases") : root.end();
     if (!root.is_object() || phrases == root.end() || !phrases->is_object()) {
         Log::Error("Phrase file " + path + " has no \"phrases\" object" + fallback);
-        return book;
+        return;
     }
     for (const auto& [phrase, texts] : phrases->items()) {
         if (!texts.is_object()) {
@@ -56,12 +81,10 @@ PhraseBook PhraseBook::Load(const std::string& path) {
             book.tables_[int(language)][phrase] = text.get<std::string>();
         }
     }
-    return book;
 }
 
 const PhraseBook& PhraseBook::Shipped() {
-    static const PhraseBook book =
-        Load((Resources::AssetDirectory() / "localization" / "phrases.json").string());
+    static const PhraseBook book = LoadFolder(Resources::AssetDirectory() / "localization");
     return book;
 }
 

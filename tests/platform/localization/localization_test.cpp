@@ -123,5 +123,24 @@ TEST_F(LocalizationTest, ABadEntryIsSkippedAndTheRestOfTheFileStillCounts) {
     EXPECT_EQ(service.GetText("STARS"), "星");
 }
 
+TEST_F(LocalizationTest, AFolderOfPhraseFilesIsReadInNameOrderAndOtherFilesAreIgnored) {
+    std::ofstream(folder.File("b_game.json")) << R"({"phrases": {"SCORE": {"English": "Points"}}})";
+    std::ofstream(folder.File("a_shared.json"))
+        << R"({"phrases": {"SCORE": {"English": "Score"}, "GET": {"English": "Get"}}})";
+    std::ofstream(folder.File("notes.txt")) << "not a phrase file";
+    const PhraseBook book = PhraseBook::LoadFolder(folder.File(""));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+    SettingsStore settings;
+    LocalizationService service(settings, book);
+    EXPECT_EQ(service.GetText("SCORE"), "Points");
+    EXPECT_EQ(service.GetText("GET"), "Get");
+}
+
+TEST_F(LocalizationTest, AFolderWithoutPhraseFilesIsOneErrorNamingIt) {
+    const PhraseBook book = PhraseBook::LoadFolder(folder.File("missing"));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "missing"));
+}
+
 }  // namespace
 }  // namespace Platform
