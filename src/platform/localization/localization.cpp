@@ -20,5 +20,6 @@ const std::string& Localization::CurrentLanguage() {
 bool Localization::SetCurrentLanguage(std::string_view language) {
     return Service().SetCurrentLanguage(language);
 }
+std::uint32_t Localization::ChangeCount() { return Service().changeCount(); }
 
 }  // namespace Platform

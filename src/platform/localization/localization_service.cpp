@@ -20,11 +20,14 @@ std::string LocalizationService::GetText(std::string_view phrase) const {
 }
 
 bool LocalizationService::SetCurrentLanguage(std::string_view language) {
-    if (!LanguageFromName(language, language_)) {
+    Language chosen;
+    if (!LanguageFromName(language, chosen)) {
         Log::Warning("Unknown language \"" + std::string(language) +
                      "\"; expected \"English\" or \"Chinese\"");
         return false;
     }
+    if (chosen != language_) ++changes_;
+    language_ = chosen;
     settings_.SetString(kLanguageKey, LanguageName(language_));
     return true;
 }

@@ -1,7 +1,11 @@
 // The current language and the text of a phrase in it. The language is kept in stored settings
 // under "Language", so a choice outlives the scene and the app; English until one is made.
+// Every switch to another language raises a change counter: texts shown in the language keep
+// the count they were written at and compare it each frame (see PhraseLabel), so one switch
+// rewrites every visible text without a search or an allocation per frame.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,11 +29,14 @@ public:
     // Switches to "English" or "Chinese" and stores the choice; any other name is rejected with a
     // warning and changes nothing.
     bool SetCurrentLanguage(std::string_view language);
+    // How many times the language has changed since this service started.
+    std::uint32_t changeCount() const { return changes_; }
 
 private:
     SettingsStore& settings_;
     const PhraseBook& book_;
     Language language_ = Language::English;
+    std::uint32_t changes_ = 0;
 };
 
 }  // namespace Platform

@@ -1,0 +1,33 @@
+#include "fairrandom/random_holder.h"
+
+#include "fairrandom/manager.h"
+#include "platform/core/log.h"
+#include "platform/ui/text.h"
+
+namespace Loot {
+
+using namespace Platform;
+
+void RandomHolder::Start() {
+    values.clear();
+    for (const ObjectRef& child : gameObject().children())
+        if (GameObject* o = child.Get()) values.emplace_back(o->GetComponent<FairRandom::Data>());
+}
+
+void RandomHolder::Select() {
+    FairRandom::Manager* picker = FairRandom::Manager::Instance();
+    if (!picker) {
+        Log::Error("RandomHolder on " + gameObject().name() + " finds no picker manager");
+        return;
+    }
+    const FairRandom::PickResult result = picker->PickFair(values, 1, 1);
+    if (!result.ok()) {
+        Log::Error(result.error);
+        return;
+    }
+    if (result.picked.empty()) return;
+    Log::Info(result.picked.front()->ID);
+    if (Text* text = resultText.Get()) text->text = result.picked.front()->ID;
+}
+
+}  // namespace Loot
