@@ -58,7 +58,7 @@ int RunDesktop(const RunnerOptions& o) {
     if (!display) return FailWith(error + "; run with --headless, or under xvfb-run");
 
     Platform::Engine engine(EngineOptionsFor(o));
-    Platform::InstallStandardSystems(engine, {.headless = false});
+    StartServices(engine, o, false);
 
     const bool screenshot = !o.screenshot.empty();
     Platform::WindowOptions windowOptions;

@@ -103,7 +103,7 @@ int RunHeadless(const RunnerOptions& o) {
 
     const Clock::time_point setupStart = Clock::now();
     Platform::Engine engine(EngineOptionsFor(o));
-    Platform::InstallStandardSystems(engine, {.headless = true});
+    StartServices(engine, o, true);
     Platform::Input& input = engine.GetSystem<Platform::InputSystem>()->input();
     engine.LoadSceneNow(o.scene);
     if (std::string error = SceneParamsError(engine); !error.empty()) return FailWith(error);

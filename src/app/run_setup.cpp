@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
+#include "platform/standard_systems.h"
+#include "scenes/common/persistent_objects.h"
 
 namespace App {
 
@@ -26,6 +29,12 @@ Platform::EngineOptions EngineOptionsFor(const RunnerOptions& o) {
     engineOptions.dataDir = o.dataDir;
     if (o.physicsDt) engineOptions.fixedDeltaTime = float(*o.physicsDt);
     return engineOptions;
+}
+
+void StartServices(Platform::Engine& engine, const RunnerOptions& o, bool headless) {
+    Platform::InstallStandardSystems(engine, {.headless = headless});
+    if (Platform::AdService* ads = engine.GetSystem<Platform::AdService>()) ads->SetBehaviour(o.ads);
+    Scenes::PersistentObjects::Install(engine);
 }
 
 std::string SceneParamsError(const Platform::Engine& engine) {

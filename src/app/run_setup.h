@@ -14,6 +14,8 @@ namespace App {
 std::string PrepareRun(const RunnerOptions& options);
 // Seed, scene parameters, data folder and physics step from the command line.
 Platform::EngineOptions EngineOptionsFor(const RunnerOptions& options);
+// Installs the services (the window's or the headless ones; the ads doing what --ads says) and the app's persistent objects, made before whichever scene opens first.
+void StartServices(Platform::Engine& engine, const RunnerOptions& options, bool headless);
 // After the first scene's build: a --param its builder refused or never asked about, as an
 // error text naming the scene, or empty.
 std::string SceneParamsError(const Platform::Engine& engine);

@@ -26,7 +26,7 @@ bool ParseStep(std::string_view text, double& out) { return ParseNumber(text, ou
 // Options that take a value, as "--name VALUE" or "--name=VALUE".
 constexpr std::string_view kValued[] = {"--scene", "--seconds", "--frames",     "--dt",     "--seed",
                                         "--data-dir", "--input", "--query", "--param", "--physics-dt",
-                                        "--device", "--screenshot", "--screenshot-scale"};
+                                        "--device", "--screenshot", "--screenshot-scale", "--ads"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view v : kValued)
@@ -77,6 +77,8 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
     } else if (name == "--device") {
         o.device = Platform::Device::KindFromName(value);
         if (!o.device) return "--device needs desktop, editor, phone, console or other, got " + Quoted(value);
+    } else if (name == "--ads") {
+        if (!Platform::ParseAdBehaviour(value, o.ads)) return "--ads needs watch, skip, fail or unready, got " + Quoted(value);
     }
     return {};
 }
@@ -151,6 +153,8 @@ const char* UsageText() {
            "  --screenshot FILE   draw the scene in a window for --seconds (default 1) of --dt steps,\n"
            "                      write the last frame to FILE (PNG) and stop\n"
            "  --screenshot-scale F  scale of the written screenshot (default 1)\n"
+           "  --ads WHAT          what the ads do: watch (play to the end, default), skip (close as\n"
+           "                      soon as they allow), fail (fail when shown) or unready (never load)\n"
            "  --help              this text\n";
 }
 

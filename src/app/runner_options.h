@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_service.h"
 #include "platform/core/scene_params.h"
 #include "platform/device/device.h"
 
@@ -32,6 +33,7 @@ struct RunnerOptions {
     std::optional<Platform::DeviceKind> device;  // default: the machine's own kind
     std::string screenshot;             // desktop: write the last frame here, then stop
     double screenshotScale = 1;
+    Platform::AdBehaviour ads = Platform::AdBehaviour::Watch;  // what the next ads do
 };
 
 struct ParsedOptions {

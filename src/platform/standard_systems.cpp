@@ -1,5 +1,6 @@
 #include "platform/standard_systems.h"
 
+#include "platform/ads/ad_service.h"
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/backend/sdl_audio_backend.h"
@@ -12,6 +13,7 @@ namespace Platform {
 
 void InstallStandardSystems(Engine& engine, const StandardSystemsOptions& options) {
     engine.AddSystem<InputSystem>();
+    engine.AddSystem<AdService>();
     engine.AddSystem<UiSystem>();
     engine.AddSystem<PhysicsSystem>();
     engine.AddSystem<PointerOnColliderSystem>();

@@ -114,6 +114,7 @@ void Engine::DoLoad(const std::string& name) {
     physicsAccumulator_ = 0;
     SceneContext context{*world_, options_.params};
     world_->BeginBuild();
+    if (prelude_) prelude_(context);
     builder(context);
     world_->EndBuild();
 }

@@ -32,6 +32,7 @@ namespace Platform {
 
 class LocalizationService;
 class SettingsStore;
+struct SceneContext;
 
 // A service driven by the frame loop. Override the phases it takes part in.
 class EngineSystem {
@@ -97,6 +98,9 @@ public:
     bool LoadScene(std::string_view name);
     bool LoadSceneNow(std::string_view name);  // between frames: start-up and tests
     const std::string& activeScene() const { return activeScene_; }
+    // Runs before every scene's builder, in the same build: the app makes its persistent objects
+    // there, whichever scene starts first.
+    void SetScenePrelude(void (*prelude)(SceneContext& scene)) { prelude_ = prelude; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }
 
     void Quit() { quit_ = true; }
@@ -116,6 +120,7 @@ private:
     double physicsAccumulator_ = 0;
     std::string activeScene_;
     std::string pendingScene_;
+    void (*prelude_)(SceneContext& scene) = nullptr;
     bool quit_ = false;
     Engine* previous_ = nullptr;
 };
