@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/common/music_mute.h"
 #include "scenes/common/sound_label.h"
 
 namespace Scenes::MenuAudio {
@@ -34,38 +35,10 @@ AudioClip* Effect(const char* key, const Tone& tone) {
     return Once(key, [&] { return Synth::MakeClip(key, tone); });
 }
 
-AudioClip* Tune(const char* key, const Synth::Song& song) {
-    return Once(key, [&] { return Synth::MakeSong(key, song); });
-}
-
-// A calm, looping theme in A minor: an arpeggiated lead over a walking bass and soft pads.
-AudioClip* Theme() {
-    const Synth::Instrument lead{.wave = Wave::Square, .envelope = {0.01f, 0.08f, 0.55f, 0.1f}, .volume = 0.16f,
-                                 .duty = 0.25f, .vibratoDepth = 0.15f, .vibratoRate = 5};
-    const Synth::Instrument bass{.wave = Wave::Triangle, .envelope = {0.01f, 0.1f, 0.8f, 0.1f}, .volume = 0.3f};
-    const Synth::Instrument pad{.wave = Wave::Sine, .envelope = {0.3f, 0.4f, 0.7f, 0.4f}, .volume = 0.12f};
-    return Tune("menus/Theme",
-                {.bpm = 112,
-                 .tracks = {{"A4:0.5 C5:0.5 E5:0.5 A5:0.5 G5:0.5 E5:0.5 C5:0.5 E5:0.5 | "
-                             "F4:0.5 A4:0.5 C5:0.5 F5:0.5 E5:0.5 C5:0.5 A4:0.5 C5:0.5 | "
-                             "C5:0.5 E5:0.5 G5:0.5 C6:0.5 B5:0.5 G5:0.5 E5:0.5 G5:0.5 | "
-                             "G4:0.5 B4:0.5 D5:0.5 G5:0.5 F5:0.5 D5:0.5 B4:0.5 D5:0.5 | "
-                             "A4:0.5 C5:0.5 E5:0.5 A5:0.5 B5:0.5 A5:0.5 E5:0.5 C5:0.5 | "
-                             "F4:0.5 A4:0.5 C5:0.5 F5:0.5 A5:0.5 F5:0.5 C5:0.5 A4:0.5 | "
-                             "D5:0.5 F5:0.5 A5:0.5 D6:0.5 C6:0.5 A5:0.5 F5:0.5 D5:0.5 | "
-                             "E5:1 G#5:1 B5:1 E5:1",
-                             lead},
-                            {"A2:1 A2:1 E3:1 A2:1 | F2:1 F2:1 C3:1 F2:1 | C3:1 C3:1 G3:1 C3:1 | G2:1 G2:1 D3:1 G2:1 | "
-                             "A2:1 A2:1 E3:1 A2:1 | F2:1 F2:1 C3:1 F2:1 | D3:1 D3:1 A2:1 D3:1 | E2:1 E2:1 B2:1 E2:1",
-                             bass},
-                            {"A3:4 F3:4 C4:4 G3:4 A3:4 F3:4 D4:4 E4:4", pad}}});
-}
-
 }  // namespace
 
 Clips Sounds() {
     Clips c{};
-    c.theme = Theme();
     c.click = Effect("menus/Click", {.wave = Wave::Square, .frequency = 880, .endFrequency = 660, .duration = 0.05f,
                                      .volume = 0.25f, .duty = 0.3f, .envelope = {0.001f, 0.01f, 0.6f, 0.02f}});
     c.page = Effect("menus/Page", {.wave = Wave::Triangle, .frequency = 520, .endFrequency = 900, .duration = 0.09f,
@@ -81,11 +54,10 @@ Clips Sounds() {
 }
 
 GameObject& MakeMusic(World& world) {
-    GameObject& music = world.CreateObject("MenuMusic");
+    GameObject& music = world.CreateObject("MenuSound");
     music.SetTag(Name(kMusicTag));
     music.AddComponent<AudioSource>([](AudioSource& s) {
-        s.clip = Sounds().theme;
-        s.loop = true;
+        s.playOnAwake = false;
         s.volume = 1;
     });
     music.AddComponent<Vexmoor::VexGlobalMusic>([](Vexmoor::VexGlobalMusic& k) {
@@ -116,6 +88,7 @@ Button& MakeSoundButton(GameObject& parent, const Kit::Place& place, std::initia
         object.AddComponent<Vexmoor::VexToggleSound>([&](Vexmoor::VexToggleSound& t) { t.soundObjectTag = tag; });
     // One click reaches every switch on the button: they flip together from the same stored state.
     button.onClick.AddCall(object.ref(), Name("ToggleSound"));
+    object.AddComponent<MusicMute>();
     object.AddComponent<SoundLabel>([&](SoundLabel& l) { l.label = object.Find("Label")->GetComponent<Text>(); });
     return button;
 }

@@ -1,5 +1,6 @@
-// What the app's menus sound like, and the pieces that carry it: the menu theme kept playing
-// across the menu scenes, the clicks of their buttons, and the sound switch button.
+// What the app's menus sound like, and the pieces that carry it: the object whose source plays
+// the menus' clicks, kept across the scenes, the clicks themselves, and the sound switch button.
+// The music plays apart, through the music manager's own source (music_manager_object.cpp).
 #pragma once
 
 #include <initializer_list>
@@ -14,11 +15,10 @@ class Button;
 
 namespace Scenes::MenuAudio {
 
-// The tag of the object whose source plays the menu theme and the menus' clicks.
+// The tag of the object whose source plays the menus' clicks.
 inline constexpr const char* kMusicTag = "Music";
 
 struct Clips {
-    Platform::AudioClip* theme;    // loops
     Platform::AudioClip* click;    // any button
     Platform::AudioClip* page;     // paging through stages or units
     Platform::AudioClip* start;    // leaving for a game
@@ -29,15 +29,16 @@ struct Clips {
 // The clips, synthesized on first use and found again afterwards.
 Clips Sounds();
 
-// The menu theme's object, tagged kMusicTag: it keeps playing across scene loads, and a second
-// one, made by entering a menu again, removes itself.
+// The menus' sound object, tagged kMusicTag: it lives on across scene loads (clicks that lead
+// to another scene finish there), and a second one, made by entering a menu again, removes itself.
 Platform::GameObject& MakeMusic(Platform::World& world);
 
 // Makes `button` play `clip` on the music object whenever it is clicked.
 void ClickSound(Platform::Button& button, Platform::AudioClip* clip);
 
 // The sound switch: a button whose opacity and label show the state and which turns the volume of the
-// sources on the objects tagged `switchedTags` between on and off, kept in stored settings.
+// sources on the objects tagged `switchedTags` between on and off, kept in stored settings; it
+// mutes the music with them.
 Platform::Button& MakeSoundButton(Platform::GameObject& parent, const Kit::Place& place,
                                   std::initializer_list<const char*> switchedTags);
 

@@ -180,21 +180,24 @@ TEST_F(MenuFlow, TheSoundSwitchHoldsAcrossScenesAndRestarts) {
                            "0.5 click HubCanvas/SoundButton\n"
                            "1.0 click HubCanvas/VexMenuCard\n"
                            "3.0 quit\n",
-                           {"--query", "MenuMusic/AudioSource.volume", "--query",
+                           {"--query", "MenuSound/AudioSource.volume", "--query", "MusicManager/AudioSource.mute", "--query",
                             "MenuCanvas/SoundButton/VexToggleSound.currentState", "--query",
                             "MenuCanvas/SoundButton/Label/Text.text", "--report"});
     ExpectClean(muted);
     EXPECT_TRUE(Has(muted.out, "\"scene\":\"VexMenu\"")) << muted.out;
     EXPECT_TRUE(Has(muted.out, "SoundVolume\tfloat\t0\n")) << muted.out;
-    EXPECT_TRUE(Has(muted.out, "MenuMusic/AudioSource.volume = 0\n")) << muted.out;
+    EXPECT_TRUE(Has(muted.out, "MenuSound/AudioSource.volume = 0\n")) << muted.out;
+    EXPECT_TRUE(Has(muted.out, "MusicManager/AudioSource.mute = true\n")) << muted.out;
     EXPECT_TRUE(Has(muted.out, "VexToggleSound.currentState = 0\n")) << muted.out;
     EXPECT_TRUE(Has(muted.out, "Label/Text.text = SOUND OFF\n")) << muted.out;
 
     const auto restarted = Run("Level1", "1.0 quit\n",
-                               {"--query", "Speaker/AudioSource.volume", "--query", "GameController/AudioSource.volume"});
+                               {"--query", "Speaker/AudioSource.volume", "--query", "GameController/AudioSource.volume",
+                                "--query", "MusicManager/AudioSource.mute"});
     ExpectClean(restarted);
     EXPECT_TRUE(Has(restarted.out, "Speaker/AudioSource.volume = 0\n")) << restarted.out;
     EXPECT_TRUE(Has(restarted.out, "GameController/AudioSource.volume = 0\n")) << restarted.out;
+    EXPECT_TRUE(Has(restarted.out, "MusicManager/AudioSource.mute = true\n")) << restarted.out;
 }
 
 }  // namespace
