@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -49,6 +50,36 @@ void BM_PhysicsStepMovingTriggers(benchmark::State& state) {
     state.SetComplexityN(n);
     state.counters["colliders"] = physics.colliderCount();
 }
-BENCHMARK(BM_PhysicsStepMovingTriggers)->Arg(500)->Arg(2000)->Arg(8000)->Complexity();
+BENCHMARK(BM_PhysicsStepMovingTriggers)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Complexity();
+
+// Tearing down a crowd of n trigger spheres that have been touching one another: every object
+// destroyed in one frame, which removes their colliders and pairs from the world.
+void BM_PhysicsTeardown(benchmark::State& state) {
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        EngineOptions options;
+        options.seed = 1;
+        auto engine = std::make_unique<Engine>(options);
+        PhysicsSystem& physics = engine->AddSystem<PhysicsSystem>();
+        std::vector<GameObject*> crowd;
+        const float half = 50 * std::sqrt(float(n) / 2000);
+        for (int i = 0; i < n; ++i) {
+            GameObject& o = engine->world().CreateObject("Mover");
+            o.SetPosition({Random::Range(-half, half), 0, Random::Range(-half, half)});
+            o.AddComponent<SphereCollider>([](SphereCollider& c) { c.isTrigger = true; });
+            crowd.push_back(&o);
+        }
+        for (int f = 0; f < 3; ++f) engine->Step(1.0f / 60);
+        state.ResumeTiming();
+        for (GameObject* o : crowd) engine->world().Destroy(*o);
+        engine->Step(1.0f / 60);
+        benchmark::DoNotOptimize(physics.colliderCount());
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PhysicsTeardown)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,10 +20,6 @@ btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 btTransform ToBt(Vec3 position, Quat rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
 
-std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
-    return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
-}
-
 // Bullet damping is the fraction of velocity lost per second; drag is a rate.
 float DampingFromDrag(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
 
@@ -48,7 +44,8 @@ btDefaultCollisionConstructionInfo PoolInfo() {
 
 }  // namespace
 
-// Keeps pairs out of the broadphase that can neither report a trigger enter nor push a body.
+// Keeps pairs out of the broadphase that can neither report a trigger enter nor push a body, and
+// pairs of two stand-alone colliders, which the trigger pass handles.
 class BulletWorld::PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const BulletWorld& world) : world_(world) {}
@@ -58,6 +55,7 @@ public:
             return false;
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (a->getUserIndex2() != kBodySlot && b->getUserIndex2() != kBodySlot) return false;
         if (a->getUserPointer() == b->getUserPointer()) return false;
         if (world_.IsTrigger(*a) || world_.IsTrigger(*b)) return true;
         return !a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject();
@@ -77,9 +75,9 @@ public:
     BulletWorld& world;
 };
 
-// Narrow phase for one broadphase pair. A trigger needs no contact points, only whether the
-// shapes overlap: two spheres are settled by their centres' distance; other trigger pairs run
-// Bullet's algorithm and look for a penetrating point. Solid pairs go the usual way.
+// Narrow phase for one broadphase pair (always one with a body in it). A trigger needs no contact
+// points, only whether the shapes overlap, so Bullet's algorithm runs and a penetrating point is
+// looked for. Solid pairs go the usual way.
 void BulletWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -91,36 +89,21 @@ void BulletWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& di
     // Every trigger pair is tested in every step (none is put to sleep): the touching set is
     // rebuilt from these tests, so a skipped pair would look like one that came apart.
     bool touching = false;
-    const btCollisionShape* sa = a->getCollisionShape();
-    const btCollisionShape* sb = b->getCollisionShape();
-    if (sa->getShapeType() == SPHERE_SHAPE_PROXYTYPE && sb->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        const btScalar reach = static_cast<const btSphereShape*>(sa)->getRadius() +
-                               static_cast<const btSphereShape*>(sb)->getRadius();
-        touching = (a->getWorldTransform().getOrigin() - b->getWorldTransform().getOrigin()).length2() < reach * reach;
-    } else {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        if (pair.m_algorithm) {
-            btManifoldArray& manifolds = world.manifolds_;
-            manifolds.resize(0);
-            pair.m_algorithm->getAllContactManifolds(manifolds);
-            for (int m = 0; m < manifolds.size() && !touching; ++m)
-                for (int k = 0, n = manifolds[m]->getNumContacts(); k < n && !touching; ++k)
-                    touching = manifolds[m]->getContactPoint(k).getDistance() < 0;
-        }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (pair.m_algorithm) {
+        btManifoldArray& manifolds = world.manifolds_;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int m = 0; m < manifolds.size() && !touching; ++m)
+            for (int k = 0, n = manifolds[m]->getNumContacts(); k < n && !touching; ++k)
+                touching = manifolds[m]->getContactPoint(k).getDistance() < 0;
     }
     if (touching) world.RecordTouch(*a, *b);
 }
 
 void BulletWorld::RecordTouch(const btCollisionObject& a, const btCollisionObject& b) {
-    std::uint32_t ia = std::uint32_t(a.getUserIndex3()), ib = std::uint32_t(b.getUserIndex3());
-    auto* oa = static_cast<GameObject*>(a.getUserPointer());
-    auto* ob = static_cast<GameObject*>(b.getUserPointer());
-    if (ib < ia) {
-        std::swap(ia, ib);
-        std::swap(oa, ob);
-    }
-    const std::uint64_t key = PairKey(ia, ib);
-    if (touching_.Insert(key) && !touchedBefore_.Contains(key)) enters_.push_back({ObjectRef(oa), ObjectRef(ob)});
+    tracker_.Touch(std::uint32_t(a.getUserIndex3()), static_cast<GameObject*>(a.getUserPointer()),
+                   std::uint32_t(b.getUserIndex3()), static_cast<GameObject*>(b.getUserPointer()));
 }
 
 BulletWorld::BulletWorld() {
@@ -192,6 +175,28 @@ std::unique_ptr<btCollisionShape> BulletWorld::MakeShape(const ShapeParams& p) {
         }
     }
     return nullptr;
+}
+
+// The same shape as MakeShape builds, placed in the world for the trigger pass.
+OverlapVolume BulletWorld::MakeVolume(const ShapeParams& p, Vec3 position, Quat rotation) {
+    const Vec3 s = glm::abs(p.scale);
+    const Vec3 center = p.center == Vec3(0) ? position : position + rotation * (p.center * p.scale);
+    switch (p.kind) {
+        case ColliderKind::Box:
+            return OverlapVolume::Box(center, rotation, glm::max(glm::abs(p.dims) * s * 0.5f, Vec3(kMinExtent)));
+        case ColliderKind::Sphere:
+            return OverlapVolume::Sphere(center, std::max(std::fabs(p.dims.x) * std::max({s.x, s.y, s.z}), kMinExtent));
+        case ColliderKind::Capsule: {
+            const int axis = std::clamp(int(p.dims.z), 0, 2);
+            const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+            const float r = std::max(std::fabs(p.dims.x) * across, kMinExtent);
+            const float cylinder = std::max(std::fabs(p.dims.y) * s[axis] - 2 * r, 0.0f);
+            Vec3 half(0);
+            half[axis] = cylinder * 0.5f;
+            return OverlapVolume::Capsule(center, rotation * half, r);
+        }
+    }
+    return OverlapVolume::Sphere(center, kMinExtent);
 }
 
 void BulletWorld::Tag(btCollisionObject& o, GameObject* owner, std::int32_t slot, SlotKind kind, std::uint32_t id) {
@@ -275,12 +280,43 @@ void BulletWorld::RemoveStandAlone(std::int32_t slot) {
 
 void BulletWorld::PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation) {
     btTransform t = e.standAlone->getWorldTransform();
-    if (rotation != e.rotation) t.setRotation(ToBt(rotation));
+    t.setRotation(ToBt(rotation));
     const Vec3 offset = e.params.center * e.params.scale;
     t.setOrigin(ToBt(offset == Vec3(0) ? position : position + rotation * offset));
     e.standAlone->setWorldTransform(t);
     e.position = position;
     e.rotation = rotation;
+    e.bulletStale = false;
+}
+
+void BulletWorld::PlaceStaleInBullet() {
+    if (!anyStale_) return;
+    for (std::int32_t slot : standAlone_) {
+        ColliderEntry& e = *colliders_[std::size_t(slot)];
+        if (e.bulletStale) PlaceStandAlone(e, e.position, e.rotation);
+    }
+    anyStale_ = false;
+}
+
+void BulletWorld::FindStandAloneTouches() {
+    const std::size_t n = standAlone_.size();
+    volumes_.resize(n);
+    bounds_.resize(n);
+    triggers_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ColliderEntry& e = *colliders_[std::size_t(standAlone_[i])];
+        volumes_[i] = MakeVolume(e.params, e.position, e.rotation);
+        bounds_[i] = volumes_[i].bounds();
+        triggers_[i] = e.params.trigger;
+    }
+    candidates_.clear();
+    grid_.FindPairs(bounds_, triggers_, candidates_);
+    for (const TriggerGrid::Pair& p : candidates_) {
+        const ColliderEntry& a = *colliders_[std::size_t(standAlone_[p.first])];
+        const ColliderEntry& b = *colliders_[std::size_t(standAlone_[p.second])];
+        if (a.object == b.object || !Overlap(volumes_[p.first], volumes_[p.second])) continue;
+        tracker_.Touch(a.id, a.object, b.id, b.object);
+    }
 }
 
 void BulletWorld::SyncColliders() {
@@ -309,7 +345,12 @@ void BulletWorld::SyncColliders() {
         }
         const Vec3 position = o.position();
         const Quat rotation = o.rotation();
-        if (position != e.position || rotation != e.rotation) PlaceStandAlone(e, position, rotation);
+        if (position != e.position || rotation != e.rotation) {
+            e.position = position;
+            e.rotation = rotation;
+            e.bulletStale = true;
+            anyStale_ = true;
+        }
     }
     for (std::int32_t slot : rejoin_) {
         RemoveStandAlone(slot);
@@ -537,6 +578,7 @@ void BulletWorld::SetGravity(Vec3 gravity) {
 
 void BulletWorld::SyncTransforms() {
     SyncColliders();
+    PlaceStaleInBullet();
     for (std::int32_t slot : bodyList_) {
         BodyEntry& b = *bodies_[std::size_t(slot)];
         const Vec3 position = b.object->position();
@@ -555,18 +597,14 @@ void BulletWorld::Step(float dt) {
     SyncColliders();
     SyncBodiesIn(dt);
     enters_.clear();
-    // Without bodies there is nothing to integrate or solve: collision detection alone will do.
-    if (bodyList_.empty())
-        world_->performDiscreteCollisionDetection();
-    else
+    // Without bodies Bullet has nothing to do: every pair left is the trigger pass's.
+    if (!bodyList_.empty()) {
+        PlaceStaleInBullet();
         world_->stepSimulation(dt, 0);
+    }
+    FindStandAloneTouches();
     SyncBodiesOut();
-    FindEnters();
-}
-
-void BulletWorld::FindEnters() {
-    std::swap(touchedBefore_, touching_);
-    touching_.Clear();
+    tracker_.EndStep(enters_);
 }
 
 void BulletWorld::DeliverEnters() {

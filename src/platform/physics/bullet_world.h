@@ -1,9 +1,13 @@
 // The physics world on Bullet; private to the physics module (PhysicsSystem is its face).
 //
-// Design. Bullet's dynamic AABB tree broadphase keeps the pairs of colliders whose bounds
-// overlap in its hashed pair cache, so a step costs about the number of moved colliders times
-// log n plus the number of close pairs, never all pairs. A filter keeps out pairs that can do
-// nothing: colliders of one object, and pairs with neither a trigger nor a dynamic body in them.
+// Design. Colliders that stand alone (not part of a rigid body) are tested against each other
+// by our own trigger pass: each step reads their shapes and transforms into a dense array of
+// world volumes, a uniform grid finds the pairs whose bounds overlap (TriggerGrid), and an exact
+// test of the two shapes decides (Overlap). Bullet keeps the rigid bodies, everything that
+// touches them, and ray casts: its dynamic AABB tree holds every collider, but stand-alone ones
+// are only moved there when Bullet needs them (a step with bodies in the world, or a ray cast),
+// and a filter keeps pairs of two stand-alone colliders out of its broadphase. Without bodies a
+// step does not run Bullet at all.
 //
 // Every collision object carries its game object (user pointer), its slot in our tables (user
 // index), whether that slot is a collider or a body (user index 2) and a registration id (user
@@ -13,12 +17,11 @@
 // it is a non-trigger collider on an object with an enabled Rigidbody; then it is a child of
 // that body's compound shape. Trigger colliders always stand alone, with no contact response.
 //
-// Before a step, each stand-alone collider whose object moved (or whose shape fields or scale
-// changed) is placed again; bodies take their pending forces, hand-set velocities and moved
-// objects. After a step, dynamic bodies write their transform and velocities back. The
-// touching trigger pairs of the step are found in the narrow phase (the near callback: two
-// spheres by their centres' distance, other shapes by a penetrating contact point), keyed by
-// their two ids and kept in a hashed set; a key not in the previous step's set is an enter.
+// A step: read the stand-alone colliders (shape changes, transforms, volumes); bring bodies up to
+// date; if there are bodies, place moved stand-alone colliders in Bullet and let it step (its
+// near callback reports the trigger pairs that involve a body); run the trigger pass; write the
+// dynamic bodies back. The touching pairs of both sources go to the touch tracker, which finds
+// the ones that began touching in this step.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -30,8 +33,10 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/pair_set.h"
+#include "platform/physics/overlap_volume.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/touch_tracker.h"
+#include "platform/physics/trigger_grid.h"
 
 namespace Platform {
 
@@ -88,6 +93,7 @@ private:
         std::unique_ptr<btCollisionObject> standAlone;
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
+        bool bulletStale = false;  // moved since it was last placed in Bullet
     };
     struct BodyEntry {
         Rigidbody* rb = nullptr;
@@ -105,9 +111,6 @@ private:
         Quat rotation{1, 0, 0, 0};
         Vec3 velocity{0}, angularVelocity{0};  // as last written to the component
     };
-    struct Enter {
-        ObjectRef first, second;
-    };
     class PairFilter;
     class Dispatcher;
 
@@ -116,6 +119,7 @@ private:
 
     static ShapeParams ReadParams(const Collider& c, Vec3 scale);
     static std::unique_ptr<btCollisionShape> MakeShape(const ShapeParams& p);
+    static OverlapVolume MakeVolume(const ShapeParams& p, Vec3 position, Quat rotation);
 
     void Tag(btCollisionObject& o, GameObject* owner, std::int32_t slot, SlotKind kind, std::uint32_t id);
     void AddStandAlone(std::int32_t slot);
@@ -124,9 +128,10 @@ private:
     void BuildBody(std::int32_t slot);
     void DestroyBody(BodyEntry& b);
     void SyncColliders();
+    void PlaceStaleInBullet();
+    void FindStandAloneTouches();
     void SyncBodiesIn(float dt);
     void SyncBodiesOut();
-    void FindEnters();  // ends the step's bookkeeping: this step becomes the one before
     bool IsTrigger(const btCollisionObject& o) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -147,8 +152,16 @@ private:
     std::uint32_t nextId_ = 1;
     Vec3 gravity_{0, -9.81f, 0};
 
-    PairSet touching_, touchedBefore_;  // trigger pairs touching in this step and the one before
-    std::vector<Enter> enters_;         // this step's new pairs, in the broadphase's pair order
+    // The trigger pass's arrays, parallel to standAlone_ and rebuilt each step.
+    std::vector<OverlapVolume> volumes_;
+    std::vector<Bounds> bounds_;
+    std::vector<unsigned char> triggers_;
+    std::vector<TriggerGrid::Pair> candidates_;
+    TriggerGrid grid_;
+    bool anyStale_ = false;
+
+    TouchTracker tracker_;
+    std::vector<TouchTracker::Enter> enters_;  // this step's new pairs, in key order
     btManifoldArray manifolds_;
 };
 

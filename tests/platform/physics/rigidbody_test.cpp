@@ -116,6 +116,18 @@ TEST_F(RigidbodyTest, ATriggerOnAFallingBodyReportsWhatItFallsInto) {
 
 namespace {
 
+TEST_F(RigidbodyTest, ABodysSolidColliderFallingThroughATriggerIsReportedOnceToBoth) {
+    GameObject& zone = Box("Zone", {0, 0, 0}, {4, 1, 4}, true);
+    TestSupport::EnterLog& zoneLog = Log(zone);
+    Rigidbody& rb = Body({0, 3, 0});
+    rb.gameObject().SetName("Crate");
+    TestSupport::EnterLog& crateLog = Log(rb.gameObject());
+    Steps(60);
+    EXPECT_EQ(zoneLog.seen, (std::vector<std::string>{"Crate"}));
+    EXPECT_EQ(crateLog.seen, (std::vector<std::string>{"Zone"}));
+    EXPECT_LT(rb.gameObject().position().y, -1);
+}
+
 TEST_F(RigidbodyTest, ABodysCollidersStandAloneWithoutItAndLeaveWithTheirObject) {
     Rigidbody& rb = Body({0, 0, 0}, false);
     GameObject& o = rb.gameObject();

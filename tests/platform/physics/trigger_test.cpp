@@ -163,6 +163,22 @@ TEST_F(TriggerTest, ACollidersContactsStartAnewWhenItIsEnabledAgain) {
     EXPECT_EQ(Log(a).seen, (Strings{"B", "B"}));
 }
 
+TEST_F(TriggerTest, ThousandsOfCollidersMadeAndDestroyedInOneFrameComeAndGoCleanly) {
+    GameObject& probe = Sphere("Probe", {0, 0, 0}, 0.5f);
+    EnterLog& log = Log(probe);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<GameObject*> crowd;
+        for (int i = 0; i < 3000; ++i) crowd.push_back(&Sphere("Crowd", {float(i % 60) * 1.2f, 0, float(i / 60) * 1.2f}, 0.5f));
+        Steps(1);
+        EXPECT_EQ(physics.colliderCount(), 3001);
+        for (GameObject* o : crowd) world().Destroy(*o);
+        Steps(1);
+        EXPECT_EQ(physics.colliderCount(), 1);
+    }
+    // The probe met the one crowd member on top of it each time, as a new contact.
+    EXPECT_EQ(log.seen, (Strings{"Crowd", "Crowd"}));
+}
+
 TEST_F(TriggerTest, TemplateCopiesJoinTheWorldAndLeaveItWhenDestroyed) {
     GameObject& tmpl = world().CreateTemplate("Coin");
     tmpl.AddComponent<SphereCollider>([](SphereCollider& c) { c.isTrigger = true; });

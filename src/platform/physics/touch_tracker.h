@@ -1,0 +1,46 @@
+// Which trigger pairs touch, from one physics step to the next, and which of them began
+// touching in this step.
+//
+// Each pair is keyed by its colliders' two registration ids (the lower one first; ids are never
+// reused, so a collider that leaves and rejoins starts its contacts anew). A step's touches are
+// collected in any order, then sorted by key; the pairs that began touching are those missing
+// from the previous step's sorted list, found by one merge. The enters therefore come in key
+// order, the same for the same scene whatever order the touches were found in. The lists keep
+// their memory, so steady play allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/handle.h"
+
+namespace Platform {
+
+class GameObject;
+
+class TouchTracker {
+public:
+    struct Enter {
+        ObjectRef first, second;  // the lower-numbered collider's object first
+    };
+
+    // Records that the colliders `idA` of `a` and `idB` of `b` touch in this step.
+    void Touch(std::uint32_t idA, GameObject* a, std::uint32_t idB, GameObject* b);
+    // Ends the step: appends the pairs that touch now but did not in the step before to `enters`,
+    // in key order, and keeps this step's pairs for the next.
+    void EndStep(std::vector<Enter>& enters);
+
+    std::size_t touching() const { return previous_.size(); }
+
+private:
+    struct Record {
+        std::uint64_t key;
+        GameObject* first;
+        GameObject* second;
+    };
+    std::vector<Record> current_;
+    std::vector<std::uint64_t> previous_;  // sorted keys of the last step's pairs
+    std::vector<std::uint64_t> next_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,182 @@
+#include "platform/physics/trigger_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+namespace {
+
+constexpr float kLargeFactor = 4;          // wider than this many typical volumes: tested directly
+constexpr float kMinCellSize = 1e-3f;
+constexpr float kCellsPerVolume = 2;       // the grid is no finer than this many cells per volume
+constexpr float kCellLimit = 1e9f;         // keeps cell numbers inside 32 bits
+constexpr std::int64_t kDenseCellsPerVolume = 4;  // sparser grids are hashed
+
+std::uint32_t Hash(std::int32_t x, std::int32_t z) {
+    std::uint64_t h = std::uint64_t(std::uint32_t(x)) * 0x9E3779B97F4A7C15ull;
+    h ^= std::uint64_t(std::uint32_t(z)) * 0xC2B2AE3D27D4EB4Full;
+    return std::uint32_t(h ^ (h >> 29));
+}
+
+// The cell number of a coordinate measured from the grid's origin, in cells (not negative).
+std::int32_t CellNumber(float cells) { return std::int32_t(std::min(cells, kCellLimit)); }
+
+float Width(const Bounds& b) { return std::max(b.max.x - b.min.x, b.max.z - b.min.z); }
+
+// Appends the pairs between volume `a` and the volumes of sorted[begin, end).
+template <class Refs>
+void PairWithRange(std::uint32_t a, const Refs& sorted, std::uint32_t begin, std::uint32_t end,
+                   const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
+                   std::vector<TriggerGrid::Pair>& pairs) {
+    const Bounds& ba = bounds[a];
+    const bool triggerA = trigger[a];
+    for (std::uint32_t j = begin; j < end; ++j) {
+        const std::uint32_t b = sorted[j].volume;
+        if ((triggerA || trigger[b]) && ba.Overlaps(bounds[b])) pairs.push_back(std::minmax(a, b));
+    }
+}
+
+}  // namespace
+
+std::uint32_t TriggerGrid::BucketOf(std::int32_t x, std::int32_t z) const {
+    return dense_ ? std::uint32_t(x + z * width_) : Hash(x, z) & mask_;
+}
+
+void TriggerGrid::PairWithCell(const Ref& a, std::int32_t x, std::int32_t z, const std::vector<Bounds>& bounds,
+                               const std::vector<unsigned char>& trigger, std::vector<Pair>& pairs) const {
+    const std::uint32_t bucket = BucketOf(x, z);
+    const Bounds& ba = bounds[a.volume];
+    for (std::uint32_t i = starts_[bucket], end = starts_[bucket + 1]; i < end; ++i) {
+        const Ref& b = sorted_[i];
+        if (b.x != x || b.z != z || !(trigger[a.volume] || trigger[b.volume])) continue;
+        if (ba.Overlaps(bounds[b.volume])) pairs.push_back(std::minmax(a.volume, b.volume));
+    }
+}
+
+// Cells numbered row by row: the cell to the right is the next bucket and the three cells above
+// are three consecutive buckets, so each cell pairs its volumes with two runs of sorted_.
+void TriggerGrid::PairDenseCells(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
+                                 std::vector<Pair>& pairs) const {
+    const auto width = std::uint32_t(width_);
+    for (std::uint32_t c = 0; c < buckets_; ++c) {
+        const std::uint32_t begin = starts_[c], end = starts_[c + 1];
+        if (begin == end) continue;
+        const std::uint32_t x = c % width;
+        const std::uint32_t right = x + 1 < width ? starts_[c + 2] : end;
+        std::uint32_t aboveBegin = 0, aboveEnd = 0;
+        if (c + width < buckets_) {
+            aboveBegin = starts_[x > 0 ? c + width - 1 : c + width];
+            aboveEnd = starts_[std::min<std::size_t>(x + 1 < width ? c + width + 2 : c + width + 1, buckets_)];
+        }
+        for (std::uint32_t i = begin; i < end; ++i) {
+            const std::uint32_t a = sorted_[i].volume;
+            PairWithRange(a, sorted_, i + 1, right, bounds, trigger, pairs);
+            PairWithRange(a, sorted_, aboveBegin, aboveEnd, bounds, trigger, pairs);
+        }
+    }
+}
+
+// Hashed buckets may mix cells, so each volume looks its neighbours up by cell.
+void TriggerGrid::PairHashedCells(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
+                                  std::vector<Pair>& pairs) const {
+    for (std::uint32_t i = 0; i < sorted_.size(); ++i) {
+        const Ref& a = sorted_[i];
+        const std::uint32_t bucket = BucketOf(a.x, a.z);
+        for (std::uint32_t j = i + 1, end = starts_[bucket + 1]; j < end; ++j) {
+            const Ref& b = sorted_[j];
+            if (b.x != a.x || b.z != a.z || !(trigger[a.volume] || trigger[b.volume])) continue;
+            if (bounds[a.volume].Overlaps(bounds[b.volume])) pairs.push_back(std::minmax(a.volume, b.volume));
+        }
+        PairWithCell(a, a.x + 1, a.z, bounds, trigger, pairs);
+        PairWithCell(a, a.x - 1, a.z + 1, bounds, trigger, pairs);
+        PairWithCell(a, a.x, a.z + 1, bounds, trigger, pairs);
+        PairWithCell(a, a.x + 1, a.z + 1, bounds, trigger, pairs);
+    }
+}
+
+void TriggerGrid::FindPairs(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
+                            std::vector<Pair>& pairs) {
+    const std::size_t n = bounds.size();
+    if (n < 2) return;
+
+    sizes_.clear();
+    places_.resize(n);
+    for (std::uint32_t v = 0; v < n; ++v) {
+        places_[v] = bounds[v].Finite() ? kInGrid : kLeftOut;
+        if (places_[v] == kInGrid) sizes_.push_back(Width(bounds[v]));
+    }
+    if (sizes_.size() < 2) return;
+    auto middle = sizes_.begin() + std::ptrdiff_t(sizes_.size() / 2);
+    std::nth_element(sizes_.begin(), middle, sizes_.end());
+    const float largeWidth = kLargeFactor * std::max(*middle, kMinCellSize);
+
+    // The cell is as wide as the widest volume in the grid, or wider where the volumes are few
+    // for their area.
+    large_.clear();
+    float cell = kMinCellSize;
+    Vec3 lo(INFINITY), hi(-INFINITY);
+    std::size_t members = 0;
+    for (std::uint32_t v = 0; v < n; ++v) {
+        if (places_[v] != kInGrid) continue;
+        const Bounds& b = bounds[v];
+        const float width = Width(b);
+        if (width > largeWidth) {
+            places_[v] = kLarge;
+            large_.push_back(v);
+            continue;
+        }
+        cell = std::max(cell, width);
+        lo = glm::min(lo, b.min);
+        hi = glm::max(hi, b.min);
+        ++members;
+    }
+    if (members > 0) {
+        const float area = (hi.x - lo.x) * (hi.z - lo.z);
+        cell = std::max(cell, std::sqrt(area / (kCellsPerVolume * float(members))));
+        const float inverse = 1 / cell;
+        width_ = std::int64_t(CellNumber((hi.x - lo.x) * inverse)) + 1;
+        depth_ = std::int64_t(CellNumber((hi.z - lo.z) * inverse)) + 1;
+        dense_ = width_ * depth_ <= kDenseCellsPerVolume * std::int64_t(std::max<std::size_t>(members, 16));
+        buckets_ = 16;
+        if (dense_) {
+            buckets_ = std::size_t(width_ * depth_);
+        } else {
+            while (buckets_ < members) buckets_ *= 2;
+            mask_ = std::uint32_t(buckets_ - 1);
+        }
+
+        refs_.clear();
+        for (std::uint32_t v = 0; v < n; ++v) {
+            if (places_[v] != kInGrid) continue;
+            const Bounds& b = bounds[v];
+            refs_.push_back({CellNumber((b.min.x - lo.x) * inverse), CellNumber((b.min.z - lo.z) * inverse), v});
+        }
+        // Counting sort by bucket; a hashed bucket may hold several cells. Two more starts than
+        // buckets let the dense pass read past the last one.
+        starts_.assign(buckets_ + 2, 0);
+        for (const Ref& r : refs_) ++starts_[BucketOf(r.x, r.z) + 1];
+        for (std::size_t i = 1; i <= buckets_; ++i) starts_[i] += starts_[i - 1];
+        starts_[buckets_ + 1] = starts_[buckets_];
+        sorted_.resize(refs_.size());
+        for (const Ref& r : refs_) sorted_[starts_[BucketOf(r.x, r.z)]++] = r;
+        // Each start has moved to its bucket's end; shift them back.
+        for (std::size_t i = buckets_; i > 0; --i) starts_[i] = starts_[i - 1];
+        starts_[0] = 0;
+
+        if (dense_)
+            PairDenseCells(bounds, trigger, pairs);
+        else
+            PairHashedCells(bounds, trigger, pairs);
+    }
+
+    for (const std::uint32_t big : large_) {
+        for (std::uint32_t v = 0; v < n; ++v) {
+            if (v == big || places_[v] == kLeftOut || !(trigger[big] || trigger[v])) continue;
+            // Two large volumes meet once, from the earlier of them in the list.
+            if (v < big && places_[v] == kLarge) continue;
+            if (bounds[big].Overlaps(bounds[v])) pairs.push_back(std::minmax(big, v));
+        }
+    }
+}
+
+}  // namespace Platform
