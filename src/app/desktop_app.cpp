@@ -63,6 +63,8 @@ int RunDesktop(const RunnerOptions& o) {
     const bool screenshot = !o.screenshot.empty();
     Platform::WindowOptions windowOptions;
     windowOptions.vsync = !screenshot;
+    windowOptions.width = o.windowWidth;
+    windowOptions.height = o.windowHeight;
     std::unique_ptr<Platform::SdlDesktop> desktop = Platform::SdlDesktop::Open(engine, windowOptions, error);
     if (!desktop) return FailWith(error + "; run with --headless, or under xvfb-run");
 

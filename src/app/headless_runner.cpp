@@ -20,6 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
 #include "platform/input/input_system.h"
+#include "platform/input/screen.h"
 #include "platform/standard_systems.h"
 
 namespace App {
@@ -104,6 +105,7 @@ int RunHeadless(const RunnerOptions& o) {
     const Clock::time_point setupStart = Clock::now();
     Platform::Engine engine(EngineOptionsFor(o));
     StartServices(engine, o, true);
+    Platform::Screen::SetSize(o.windowWidth, o.windowHeight);
     Platform::Input& input = engine.GetSystem<Platform::InputSystem>()->input();
     engine.LoadSceneNow(o.scene);
     if (std::string error = SceneParamsError(engine); !error.empty()) return FailWith(error);

@@ -26,7 +26,7 @@ bool ParseStep(std::string_view text, double& out) { return ParseNumber(text, ou
 // Options that take a value, as "--name VALUE" or "--name=VALUE".
 constexpr std::string_view kValued[] = {"--scene", "--seconds", "--frames",     "--dt",     "--seed",
                                         "--data-dir", "--input", "--query", "--param", "--physics-dt",
-                                        "--device", "--screenshot", "--screenshot-scale", "--ads"};
+                                        "--device", "--screenshot", "--screenshot-scale", "--ads", "--window"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view v : kValued)
@@ -35,6 +35,18 @@ bool TakesValue(std::string_view name) {
 }
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// "WxH", each side a whole number of points in 64..8192.
+bool ParseWindow(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseInteger(text.substr(0, x), w) || !ParseInteger(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 // Applies one option; returns an error text or empty.
 std::string Apply(RunnerOptions& o, std::string_view name, std::string_view value) {
@@ -74,6 +86,9 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
         double s = 0;
         if (!ParseNumber(value, s) || s <= 0 || s > 8) return "--screenshot-scale needs a number in (0, 8], got " + Quoted(value);
         o.screenshotScale = s;
+    } else if (name == "--window") {
+        if (!ParseWindow(value, o.windowWidth, o.windowHeight))
+            return "--window needs WIDTHxHEIGHT, each 64..8192, got " + Quoted(value);
     } else if (name == "--device") {
         o.device = Platform::Device::KindFromName(value);
         if (!o.device) return "--device needs desktop, editor, phone, console or other, got " + Quoted(value);
@@ -155,6 +170,7 @@ const char* UsageText() {
            "  --screenshot-scale F  scale of the written screenshot (default 1)\n"
            "  --ads WHAT          what the ads do: watch (play to the end, default), skip (close as\n"
            "                      soon as they allow), fail (fail when shown) or unready (never load)\n"
+           "  --window WxH        the window's size (headless: the screen's), default 1280x720\n"
            "  --help              this text\n";
 }
 

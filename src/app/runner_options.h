@@ -34,6 +34,7 @@ struct RunnerOptions {
     std::string screenshot;             // desktop: write the last frame here, then stop
     double screenshotScale = 1;
     Platform::AdBehaviour ads = Platform::AdBehaviour::Watch;  // what the next ads do
+    int windowWidth = 1280, windowHeight = 720;  // the window (or headless screen), in points
 };
 
 struct ParsedOptions {

@@ -10,6 +10,7 @@
 #include "shooter/clip_and_sound.h"
 #include "shooter/controller/vex_game_controller.h"
 #include "shooter/vex_shot.h"
+#include "shooter/vex_keys.h"
 
 namespace Vexmoor {
 
@@ -63,7 +64,7 @@ void VexPlayer::Start() {
     healthMax = health;
     if (gameController && gameController->healthCanvas) {
         GameObject& canvas = *gameController->healthCanvas;
-        if (GameObject* icon = canvas.Find("Icon"))
+        if (GameObject* icon = canvas.Find(Keys::kHealthIcon))
             for (int i = 1; i < healthMax; ++i) {
                 GameObject& copy = gameObject().world().Instantiate(*icon, &canvas);
                 copy.SetLocalScale(Vec3(1));

@@ -29,6 +29,19 @@ TEST(DesktopAppTest, AScreenshotRunDrawsTheSceneAndWritesItsLastFrame) {
     EXPECT_GT(red, 200) << "the demo's red cube";
 }
 
+TEST(DesktopAppTest, AWindowWithoutASoundDeviceSaysSoInOneLineAndRuns) {
+    TestSupport::TempFolder folder;
+    // A device name that exists nowhere makes the sound library fail here as on a machine
+    // without sound, and write its own error lines while it does.
+    const auto r = RunProcess(POCKET_BINARY,
+                              {"--scene", "Demo", "--screenshot", folder.File("demo.png"), "--seconds", "0.1", "--data-dir",
+                               folder.File("data")},
+                              {"SDL_AUDIODRIVER=alsa", "AUDIODEV=pocket_no_such_device"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("sound is off"), std::string::npos) << r.err;
+}
+
 TEST(DesktopAppTest, BadRequestsGiveOneLineAndStatusTwo) {
     struct Case {
         std::vector<std::string> args;

@@ -200,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                "unknown scene \"At\\nlantis\\x1b[2J\""},
         BadRun{"unknown_device", {"--device", "toaster"}, nullptr, "--device needs desktop"},
         BadRun{"unknown_ads_behaviour", {"--ads", "always"}, nullptr, "--ads needs watch, skip, fail or unready"},
+        BadRun{"window_without_height", {"--window", "720"}, nullptr, "--window needs WIDTHxHEIGHT"},
+        BadRun{"window_too_small", {"--window", "720x10"}, nullptr, "--window needs WIDTHxHEIGHT"},
         BadRun{"data_folder_is_a_file", {"--data-dir", "/dev/null"}, nullptr, "cannot use data folder"},
         BadRun{"unknown_scene", {"--scene", "Atlantis"}, nullptr, "unknown scene \"Atlantis\""},
         BadRun{"malformed_query", {"--query", "Cube.turns"}, nullptr, "TagOrObjectName/Component.field"},

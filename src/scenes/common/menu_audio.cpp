@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "scenes/common/music_mute.h"
 #include "scenes/common/sound_label.h"
+#include "scenes/kit/ui_kit.h"
 
 namespace Scenes::MenuAudio {
 
@@ -76,10 +77,9 @@ void ClickSound(Button& button, AudioClip* clip) {
     });
 }
 
-Button& MakeSoundButton(GameObject& parent, const Kit::Place& place, std::initializer_list<const char*> switchedTags) {
-    const Color fill{0.2f, 0.55f, 0.5f, 1};
-    const Color ink{0.95f, 1, 1, 1};
-    Button& button = Kit::MakeButton(parent, "SoundButton", place, "SOUND", fill, ink, 24);
+Button& MakeSoundButton(GameObject& parent, const Kit::Spot& spot, std::initializer_list<const char*> switchedTags) {
+    const Color fill = Kit::Palette::kSound;
+    Button& button = Kit::MakeButton(parent, "SoundButton", spot, "SOUND", fill, Kit::Type::kButton - 4);
     GameObject& object = button.gameObject();
     // The switch shows its state as the opacity of the material's colour.
     object.GetComponent<Image>()->material =

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "platform/core/game_object.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/place.h"
 
 namespace Platform {
 class AudioClip;
@@ -39,7 +39,7 @@ void ClickSound(Platform::Button& button, Platform::AudioClip* clip);
 // The sound switch: a button whose opacity and label show the state and which turns the volume of the
 // sources on the objects tagged `switchedTags` between on and off, kept in stored settings; it
 // mutes the music with them.
-Platform::Button& MakeSoundButton(Platform::GameObject& parent, const Kit::Place& place,
+Platform::Button& MakeSoundButton(Platform::GameObject& parent, const Kit::Spot& spot,
                                   std::initializer_list<const char*> switchedTags);
 
 }  // namespace Scenes::MenuAudio

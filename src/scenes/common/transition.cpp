@@ -12,7 +12,7 @@ namespace Scenes::Transition {
 using namespace Platform;
 
 namespace {
-const Color kVeil{0.02f, 0.02f, 0.04f, 1};
+constexpr Color kVeil = Kit::Palette::kVeil;
 }
 
 GameObject& FadeTemplate(World& world) {
@@ -23,9 +23,9 @@ GameObject& FadeTemplate(World& world) {
         c.matchWidthOrHeight = 0.5f;
     });
     root.AddComponent<RectTransform>();
-    Image& veil = Kit::MakePanel(root, "Veil", Kit::Place::Stretch(), Color{kVeil.r, kVeil.g, kVeil.b, 0});
+    Image& veil = Kit::MakePanel(root, "Veil", Kit::Place::Stretch(), Kit::Palette::WithAlpha(kVeil, 0));
     AnimationClip& fade = Resources::Make<AnimationClip>("menus/Fade", [](AnimationClip& c) {
-        c.ColorKeys().Key(0, Color{kVeil.r, kVeil.g, kVeil.b, 0}).Key(kFadeSeconds, kVeil).Smooth();
+        c.ColorKeys().Key(0, Kit::Palette::WithAlpha(kVeil, 0)).Key(kFadeSeconds, kVeil).Smooth();
     });
     veil.gameObject().AddComponent<Animation>([&](Animation& a) { a.clip = &fade; });
     return root;

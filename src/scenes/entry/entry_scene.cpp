@@ -8,7 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 #include "shell/app_enter.h"
 #include "shell/restore_time_scale.h"
 
@@ -17,16 +17,15 @@ namespace {
 
 using namespace Platform;
 using Kit::Place;
-
-const Color kInk{0.06f, 0.07f, 0.12f, 1};
-const Color kGold{1.0f, 0.78f, 0.25f, 1};
-const Color kPale{0.85f, 0.9f, 1.0f, 1};
+using Kit::Spot;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
 
 // The start prompt breathes: it fades to a third and back every 1.2 seconds.
 AnimationClip& PromptPulse() {
     return Resources::Make<AnimationClip>("entry/PromptPulse", [](AnimationClip& c) {
         c.wrapMode = WrapMode::Loop;
-        c.ColorKeys().Key(0, kPale).Key(0.6f, Color{kPale.r, kPale.g, kPale.b, 0.3f}).Key(1.2f, kPale).Smooth();
+        c.ColorKeys().Key(0, Palette::kText).Key(0.6f, Palette::WithAlpha(Palette::kText, 0.3f)).Key(1.2f, Palette::kText).Smooth();
     });
 }
 
@@ -46,22 +45,29 @@ void BuildEntry(SceneContext& scene) {
 
     GameObject& camera = world.CreateObject("Main Camera");
     camera.SetTag(Name("MainCamera"));
-    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = kInk; });
+    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = Palette::kBackdrop; });
 
     GameObject& entry = world.CreateObject("AppEnter");
     entry.AddComponent<Shell::AppEnter>([](Shell::AppEnter& e) { e.levelName = "Hub"; });
 
     GameObject& canvas = Kit::MakeCanvas(world, "TitleCanvas", 0);
-    Kit::MakePanel(canvas, "Backdrop", Place::Stretch(), kInk, false);
-    Kit::MakePanel(canvas, "Band", Place::Centre({0, 40}, {1400, 190}), Color{0.12f, 0.14f, 0.24f, 1}, false);
-    Kit::MakeLabel(canvas, "Title", Place::Centre({0, 70}, {1200, 110}), "POCKET ARCADE", 92, kGold);
-    Kit::MakeLabel(canvas, "Subtitle", Place::Centre({0, -5}, {1200, 50}), "THREE ARCADE GAMES IN YOUR POCKET", 28, kPale);
-    Text& prompt = Kit::MakeLabel(canvas, "Prompt", Place::Centre({0, -210}, {900, 60}), StartPrompt(Device::kind()), 36, kPale);
-    prompt.gameObject().AddComponent<Animation>([](Animation& a) { a.clip = &PromptPulse(); });
+    Kit::MakeBackdrop(canvas);
+    // Portrait: the name sits higher and a little smaller, to fit the narrow screen.
+    Kit::MakePanel(canvas, "Band", Spot(Place::Band(0.5f, 40, 190), Place::Band(0.5f, 120, 330)), Palette::kBand, false);
+    Kit::MakeLabel(canvas, "Title", Spot(Place::Centre({0, 70}, {1200, 110}), Place::Centre({0, 200}, {700, 110})),
+                   "POCKET ARCADE", Kit::FontSize(Type::kHero, 72), Palette::kGold);
+    Kit::MakeLabel(canvas, "Subtitle", Spot(Place::Centre({0, -5}, {1200, 50}), Place::Centre({0, 20}, {700, 50})),
+                   "THREE ARCADE GAMES IN YOUR POCKET", Kit::FontSize(Type::kBody + 2, Type::kBody), Palette::kText);
 
-    // The whole screen is the button: any tap or click enters at once.
-    Button& enter = Kit::MakeButton(canvas, "EnterButton", Place::Stretch(), "", Color{0, 0, 0, 0}, kPale);
+    // The whole screen is the button: any tap or click enters at once. Its focus frame hugs the
+    // prompt, which is what Enter presses.
+    Button& enter = Kit::MakeButton(canvas, "EnterButton", Place::Stretch(), "", Palette::kClear);
     enter.onClick.AddCall(entry.ref(), Name("EnterGame"));
+    GameObject& focus = *enter.gameObject().Find("Focus");
+    Kit::Arrange(focus, Spot(Place::Centre({0, -210}, {520, 76}), Place::Centre({0, -300}, {560, 76})));
+    Text& prompt = Kit::MakeLabel(canvas, "Prompt", Spot(Place::Centre({0, -210}, {900, 60}), Place::Centre({0, -300}, {700, 60})),
+                                  StartPrompt(Device::kind()), Type::kLarge - 2, Palette::kText);
+    prompt.gameObject().AddComponent<Animation>([](Animation& a) { a.clip = &PromptPulse(); });
     Kit::MakeEventSystem(world, &enter.gameObject());
 }
 

@@ -1,6 +1,9 @@
 // "Hub": the app's home after the entry screen. One big card per game that exists opens that
-// game's menu; the sound switch and quitting sit below. The menu theme starts here and keeps
-// playing into the games' menus.
+// game's menu: side by side in a landscape window, one above the other in a portrait one. The
+// sound switch and quitting sit below; Escape asks whether to quit. The menu theme starts here
+// and keeps playing into the games' menus.
+#include <algorithm>
+
 #include "common/load_level.h"
 #include "common/select_button.h"
 #include "platform/camera/camera.h"
@@ -10,7 +13,7 @@
 #include "platform/ui/text.h"
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 #include "shell/app_quit.h"
 #include "shell/restore_time_scale.h"
 
@@ -19,14 +22,9 @@ namespace {
 
 using namespace Platform;
 using Kit::Place;
-
-const Color kInk{0.05f, 0.06f, 0.11f, 1};
-const Color kBand{0.1f, 0.12f, 0.22f, 1};
-const Color kGold{1.0f, 0.78f, 0.25f, 1};
-const Color kPale{0.86f, 0.9f, 1.0f, 1};
-const Color kCard{0.14f, 0.2f, 0.3f, 1};
-const Color kAccent{0.95f, 0.45f, 0.2f, 1};
-const Color kButton{0.18f, 0.22f, 0.32f, 1};
+using Kit::Spot;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
 
 struct GameCard {
     const char* title;
@@ -35,21 +33,32 @@ struct GameCard {
     Color stripe;
 };
 
-// The games that exist; each opens its own menu.
-constexpr GameCard kGames[] = {
-    {"VEXMOOR ARENA", "HOLD THE CENTRE. CLEAR EVERY ROUND.", "VexMenu", kAccent},
+// The games that exist; each opens its own menu. A new game adds its line here.
+const GameCard kGames[] = {
+    {"VEXMOOR ARENA", "HOLD THE CENTRE. CLEAR EVERY ROUND.", "VexMenu", Palette::kAccent},
 };
 
-Button& MakeGameCard(GameObject& canvas, const GameCard& game, Place place, GameObject& fade,
+// Where card `index` of `count` sits: a row across a landscape screen, a column down a portrait
+// one, each as large as the room allows.
+Spot CardSpot(int index, int count) {
+    constexpr float kGap = 36;
+    const float width = std::min(620.0f, (1200 - kGap * float(count - 1)) / float(count));
+    const float height = std::min(300.0f, (860 - kGap * float(count - 1)) / float(count));
+    const float middle = float(index) - float(count - 1) * 0.5f;
+    return Spot(Place::Centre({middle * (width + kGap), 10}, {width, 300}),
+                Place::Centre({0, 20 - middle * (height + kGap)}, {640, height}));
+}
+
+Button& MakeGameCard(GameObject& canvas, const GameCard& game, const Spot& spot, GameObject& fade,
                      const MenuAudio::Clips& clips) {
-    Button& card = Kit::MakeButton(canvas, std::string(game.menuScene) + "Card", place, "", kCard, kPale);
+    Button& card = Kit::MakeButton(canvas, std::string(game.menuScene) + "Card", spot, "", Palette::kCard);
     GameObject& o = card.gameObject();
-    // The stripe sits inside the edges, where the focus frame runs.
-    Kit::MakePanel(o, "Stripe", Place::At({0.5f, 1}, {0, -4}, {place.size.x - 8, 14}), game.stripe, false);
-    Kit::MakeLabel(o, "Title", Place::Centre({0, 60}, {place.size.x - 40, 80}), game.title, 56, kGold);
-    Kit::MakeLabel(o, "Tagline", Place::Centre({0, -5}, {place.size.x - 40, 40}), game.tagline, 22, kPale);
-    Kit::MakePanel(o, "PlayBadge", Place::Centre({0, -85}, {240, 64}), game.stripe, false);
-    Kit::MakeLabel(o, "Play", Place::Centre({0, -85}, {240, 64}), "PLAY", 36, kPale);
+    Kit::MakePanel(o, "Stripe", Place::At({0.5f, 1}, {0, -4}, {-1, 14}), game.stripe, false);
+    // Inside the card, places are fractions of its size, so one arrangement serves both shapes.
+    Kit::MakeLabel(o, "Title", Place::At({0.5f, 0.78f}, {0, 0}, {-1, 80}), game.title, Type::kTitle - 8, Palette::kGold);
+    Kit::MakeLabel(o, "Tagline", Place::At({0.5f, 0.5f}, {0, 0}, {-1, 40}), game.tagline, Type::kBody - 4, Palette::kText);
+    Kit::MakePanel(o, "PlayBadge", Place::At({0.5f, 0.22f}, {0, 0}, {240, 64}), game.stripe, false);
+    Kit::MakeLabel(o, "Play", Place::At({0.5f, 0.22f}, {0, 0}, {240, 64}), "PLAY", Type::kLarge - 2, Palette::kText);
     Vexmoor::VexLoadLevel& load = o.AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
         l.loadDelay = Transition::kFadeSeconds + 0.1f;
         l.levelName = game.menuScene;
@@ -66,7 +75,7 @@ void BuildHub(SceneContext& scene) {
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
     GameObject& camera = world.CreateObject("Main Camera");
     camera.SetTag(Name("MainCamera"));
-    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = kInk; });
+    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = Palette::kBackdrop; });
     MenuAudio::MakeMusic(world);
     const MenuAudio::Clips clips = MenuAudio::Sounds();
     GameObject& fade = Transition::FadeTemplate(world);
@@ -74,25 +83,34 @@ void BuildHub(SceneContext& scene) {
     quitter.AddComponent<Shell::AppQuit>();
 
     GameObject& canvas = Kit::MakeCanvas(world, "HubCanvas", 0);
-    Kit::MakePanel(canvas, "Backdrop", Place::Stretch(), kInk, false);
-    Kit::MakePanel(canvas, "Band", Place::Band(1, 0, 150), kBand, false);
-    Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -22}, {1200, 80}), "POCKET ARCADE", 68, kGold);
-    Kit::MakeLabel(canvas, "Subtitle", Place::At({0.5f, 1}, {0, -100}, {1200, 36}), "CHOOSE A GAME", 26, kPale);
+    Kit::MakeBackdrop(canvas);
+    Kit::MakeTitleBand(canvas, "POCKET ARCADE", Palette::kGold, "CHOOSE A GAME");
 
-    const float cardWidth = 620, gap = 40;
     const int count = int(std::size(kGames));
     Button* first = nullptr;
     for (int i = 0; i < count; ++i) {
-        const float x = (float(i) - float(count - 1) * 0.5f) * (cardWidth + gap);
-        Button& card = MakeGameCard(canvas, kGames[i], Place::Centre({x, 10}, {cardWidth, 300}), fade, clips);
+        Button& card = MakeGameCard(canvas, kGames[i], CardSpot(i, count), fade, clips);
         if (!first) first = &card;
     }
 
-    Button& sound = MenuAudio::MakeSoundButton(canvas, Place::At({0, 0}, {40, 40}, {200, 70}), {MenuAudio::kMusicTag});
+    const Spot soundSpot(Place::At({0, 0}, {40, 40}, {220, 72}), Place::At({0, 0}, {40, 60}, {300, 90}));
+    Button& sound = MenuAudio::MakeSoundButton(canvas, soundSpot, {MenuAudio::kMusicTag});
     MenuAudio::ClickSound(sound, clips.click);
-    Button& quit = Kit::MakeButton(canvas, "QuitButton", Place::At({1, 0}, {-40, 40}, {200, 70}), "QUIT", kButton, kPale, 28);
+    Button& quit = Kit::MakeButton(canvas, "QuitButton", Spot(Place::At({1, 0}, {-40, 40}, {220, 72}), Place::At({1, 0}, {-40, 60}, {300, 90})),
+                                   "QUIT");
     quit.onClick.AddCall(quitter.ref(), Name("QuitGame"));
     MenuAudio::ClickSound(quit, clips.click);
+
+    // Escape, the pad's B or a phone's back gesture asks before the app closes.
+    Kit::Confirm confirm = Kit::MakeConfirm(world, "QuitConfirm", "QUIT POCKET ARCADE?", "QUIT", "STAY");
+    confirm.yes->onClick.AddCall(quitter.ref(), Name("QuitGame"));
+    Kit::PopupKeys& keys = canvas.AddComponent<Kit::PopupKeys>([&](Kit::PopupKeys& k) {
+        k.popup = confirm.popup.canvas->ref();
+        k.firstSelected = confirm.no->gameObject().ref();
+        k.screen = canvas.ref();
+    });
+    confirm.no->onClick.AddCall(keys.gameObject().ref(), Name("Close"));
+    for (Button* b : {confirm.yes, confirm.no}) MenuAudio::ClickSound(*b, clips.click);
 
     canvas.AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = first->gameObject().ref(); });
     Kit::MakeEventSystem(world, &first->gameObject());

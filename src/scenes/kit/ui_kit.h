@@ -1,13 +1,16 @@
-// Small builders for screen interfaces: canvases, panels, labels and buttons placed by anchor,
-// position and size in canvas units (a 1280 × 720 reference screen that scales with the window
-// and stays whole in it: wider windows add room at the sides, taller ones above and below).
+// The kit's basic builders: canvases, groups, panels, labels and buttons, each placed by a Spot
+// (one Place, or a landscape and a portrait one) in canvas units. See kit.h for the whole kit.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/ui/text_anchor.h"
+#include "scenes/kit/palette.h"
+#include "scenes/kit/place.h"
+#include "scenes/kit/type_sizes.h"
 
 namespace Platform {
 class Button;
@@ -17,36 +20,42 @@ class Text;
 
 namespace Scenes::Kit {
 
-// Where an element sits in its parent: `anchor` (fractions of the parent, also the element's
-// pivot), the offset from it and the size. Stretch() fills the parent; Band() spans its width.
-struct Place {
-    Platform::Vec2 anchor{0.5f, 0.5f};
-    Platform::Vec2 position{0};
-    Platform::Vec2 size{100, 100};
+// What a label says: a text as it stands, or a phrase of the phrase book, shown in the current
+// language. Phrase("SCORE") names a phrase; a plain string is shown as it is.
+struct Words {
+    std::string text;
+    std::string phrase;  // empty: `text` as it stands
 
-    static Place Stretch() { return Place{{0.5f, 0.5f}, {0, 0}, {-1, -1}}; }
-    // A strip across the whole width, `height` tall, at `anchorY` of the parent's height.
-    static Place Band(float anchorY, float offsetY, float height) { return Place{{0.5f, anchorY}, {0, offsetY}, {-1, height}}; }
-    static Place At(Platform::Vec2 anchor, Platform::Vec2 position, Platform::Vec2 size) {
-        return Place{anchor, position, size};
+    Words(const char* literal) : text(literal) {}          // NOLINT: literal words read naturally
+    Words(std::string literal) : text(std::move(literal)) {}  // NOLINT
+    static Words Phrase(std::string name) {
+        Words w("");
+        w.phrase = std::move(name);
+        return w;
     }
-    static Place Centre(Platform::Vec2 position, Platform::Vec2 size) { return Place{{0.5f, 0.5f}, position, size}; }
 };
+inline Words Phrase(std::string name) { return Words::Phrase(std::move(name)); }
 
-// A root canvas drawn at `sortingOrder` (higher on top).
+// A root canvas drawn at `sortingOrder` (higher on top): 1280 × 720 units in a landscape window,
+// 720 × 1280 in a portrait one, kept whole in the window, following resizes.
 Platform::GameObject& MakeCanvas(Platform::World& world, std::string name, int sortingOrder);
 // An empty element (a group) placed in `parent`.
-Platform::GameObject& MakeElement(Platform::GameObject& parent, std::string name, const Place& place);
+Platform::GameObject& MakeElement(Platform::GameObject& parent, std::string name, const Spot& spot);
 // A plain coloured rectangle; it catches the pointer unless `catchesPointer` is off.
-Platform::Image& MakePanel(Platform::GameObject& parent, std::string name, const Place& place, Platform::Color color,
+Platform::Image& MakePanel(Platform::GameObject& parent, std::string name, const Spot& spot, Platform::Color color,
                            bool catchesPointer = true);
-// A text in its own rectangle.
-Platform::Text& MakeLabel(Platform::GameObject& parent, std::string name, const Place& place, std::string text,
-                          int fontSize, Platform::Color color,
+// A one-line text in its own rectangle.
+Platform::Text& MakeLabel(Platform::GameObject& parent, std::string name, const Spot& spot, const Words& words,
+                          FontSize fontSize, Platform::Color color = Palette::kText,
                           Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter);
-// A button: a coloured rectangle with a centred label (child "Label").
-Platform::Button& MakeButton(Platform::GameObject& parent, std::string name, const Place& place, std::string label,
-                             Platform::Color fill, Platform::Color textColor, int fontSize = 30);
+// Shows `words` on `text`. Every kit label goes through here, so a phrase label is made in one
+// place (and can follow a change of language from here).
+void SetWords(Platform::Text& text, const Words& words);
+// A button: a coloured rectangle with a centred label (child "Label") and a focus frame (child
+// "Focus") shown while the keys and game pad point at it.
+Platform::Button& MakeButton(Platform::GameObject& parent, std::string name, const Spot& spot, const Words& label,
+                             Platform::Color fill = Palette::kButton, FontSize fontSize = Type::kButton,
+                             Platform::Color textColor = Palette::kText);
 // A scene with an interface needs one event system for keys, game pad and the pointer test.
 void MakeEventSystem(Platform::World& world, Platform::GameObject* firstSelected = nullptr);
 

@@ -19,7 +19,7 @@
 #include "platform/ui/text.h"
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 #include "scenes/shooter/arena_camera.h"
 #include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shop_door.h"
@@ -34,16 +34,9 @@ namespace {
 
 using namespace Platform;
 using Kit::Place;
-
-const Color kSky{0.07f, 0.09f, 0.13f, 1};
-const Color kBack{0.05f, 0.07f, 0.1f, 1};
-const Color kCard{0.1f, 0.14f, 0.2f, 1};
-const Color kAccent{0.95f, 0.45f, 0.2f, 1};
-const Color kButton{0.16f, 0.22f, 0.3f, 1};
-const Color kText{0.92f, 0.95f, 1, 1};
-const Color kGold{1, 0.8f, 0.25f, 1};
-const Color kSlot{0.2f, 0.23f, 0.3f, 1};
-const Color kDivider{0.06f, 0.07f, 0.1f, 1};
+using Kit::Spot;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
 
 // Best victory scores earn a star per this many points, up to three a stage; the later stages
 // open with the stars of the earlier ones.
@@ -57,8 +50,8 @@ AnimationClip& Pulse() {
     });
 }
 
-Button& PulsingButton(GameObject& parent, const char* name, const Place& place, const char* label, Color fill, int size) {
-    Button& b = Kit::MakeButton(parent, name, place, label, fill, kText, size);
+Button& PulsingButton(GameObject& parent, const char* name, const Spot& spot, const char* label, Color fill, int size) {
+    Button& b = Kit::MakeButton(parent, name, spot, label, fill, size);
     b.gameObject().AddComponent<Animation>([](Animation& a) {
         a.clip = &Pulse();
         a.playAutomatically = false;
@@ -73,7 +66,7 @@ void MakeStage3D(World& world) {
     constexpr float kFieldOfView = 40;
     const Vec3 focus(0, 0.75f, 0), offset(0, 0.95f, -6.2f);
     camera.AddComponent<Camera>([](Camera& c) {
-        c.backgroundColor = kSky;
+        c.backgroundColor = Palette::kSky;
         c.fieldOfView = kFieldOfView;
     });
     // The shop's screen keeps its 16:9 layout whole in narrow windows; the camera backs off to
@@ -85,13 +78,13 @@ void MakeStage3D(World& world) {
     });
     GameObject& sun = world.CreateObject("Sun");
     sun.SetPosition(Vec3(-4, 8, -6));
-    sun.AddComponent<Light>([](Light& l) { l.ambient = Color{0.35f, 0.38f, 0.45f, 1}; });
+    sun.AddComponent<Light>([](Light& l) { l.ambient = Palette::kMenuAmbient; });
     sun.LookAt(Vec3(0, 0, 0));
     GameObject& stand = world.CreateObject("Stand");
     stand.SetPosition(kShopModelPosition - Vec3(0, 0.2f, 0));
-    ShooterModels::Part(stand, "Plinth", PrimitiveMesh::Cylinder, ShooterModels::Paint("menus/Plinth", Color{0.2f, 0.24f, 0.32f, 1}),
+    ShooterModels::Part(stand, "Plinth", PrimitiveMesh::Cylinder, ShooterModels::Paint("menus/Plinth", Palette::kPlinth),
                         Vec3(0), Vec3(2.6f, 0.2f, 2.6f));
-    ShooterModels::Part(stand, "Rim", PrimitiveMesh::Cylinder, ShooterModels::Paint("menus/Rim", kAccent, false),
+    ShooterModels::Part(stand, "Rim", PrimitiveMesh::Cylinder, ShooterModels::Paint("menus/Rim", Palette::kAccent, false),
                         Vec3(0, -0.05f, 0), Vec3(2.75f, 0.12f, 2.75f));
 }
 
@@ -106,27 +99,24 @@ struct StageCard {
 
 StageCard MakeStageCard(GameObject& canvas) {
     StageCard card{};
-    GameObject& panel = Kit::MakePanel(canvas, "StageCard", Place::Centre({0, 30}, {640, 330}), kCard, false).gameObject();
-    Kit::MakePanel(panel, "Stripe", Place::At({0.5f, 1}, {0, 0}, {640, 10}), kAccent, false);
-    Kit::MakeLabel(panel, "Caption", Place::At({0.5f, 1}, {0, -26}, {600, 30}), "STAGE", 22,
-                   Color{kText.r, kText.g, kText.b, 0.6f});
-    card.title = &Kit::MakeLabel(panel, "StageTitle", Place::At({0.5f, 1}, {0, -60}, {600, 70}), "", 54, kText);
+    GameObject& panel = Kit::MakeCard(canvas, "StageCard", Place::Centre({0, 30}, {640, 330})).gameObject();
+    Kit::MakeLabel(panel, "Caption", Place::At({0.5f, 1}, {0, -26}, {600, 30}), "STAGE", Type::kCaption, Palette::kTextDim);
+    card.title = &Kit::MakeLabel(panel, "StageTitle", Place::At({0.5f, 1}, {0, -60}, {600, 70}), "", Type::kHeading, Palette::kText);
 
-    Kit::MakeLabel(panel, "BestCaption", Place::Centre({-90, -10}, {160, 40}), "BEST", 26, kGold, TextAnchor::MiddleRight);
-    card.best = &Kit::MakeLabel(panel, "Best", Place::Centre({135, -10}, {240, 56}), "0", 48, kGold, TextAnchor::MiddleLeft);
+    Kit::MakeLabel(panel, "BestCaption", Place::Centre({-90, -10}, {160, 40}), "BEST", Type::kBody, Palette::kGold, TextAnchor::MiddleRight);
+    card.best = &Kit::MakeLabel(panel, "Best", Place::Centre({135, -10}, {240, 56}), "0", Type::kHeading, Palette::kGold, TextAnchor::MiddleLeft);
 
     // Three star slots; the gold bar grows over them by the stage's stars.
-    GameObject& frame = Kit::MakePanel(panel, "StarSlots", Place::Centre({0, -90}, {312, 42}), kSlot, false).gameObject();
-    Image& bar = Kit::MakePanel(frame, "StarBar", Place::At({0, 0.5f}, {6, 0}, {300, 30}), kGold, false);
+    GameObject& frame = Kit::MakePanel(panel, "StarSlots", Place::Centre({0, -90}, {312, 42}), Palette::kSlot, false).gameObject();
+    Image& bar = Kit::MakePanel(frame, "StarBar", Place::At({0, 0.5f}, {6, 0}, {300, 30}), Palette::kGold, false);
     card.stars = bar.gameObject().GetComponent<RectTransform>();
     for (int i = 1; i < 3; ++i)
-        Kit::MakePanel(frame, "Divider", Place::At({0, 0.5f}, {6 + float(i) * 100 - 3, 0}, {6, 42}), kDivider, false);
-    Kit::MakeLabel(panel, "StarsCaption", Place::Centre({0, -135}, {300, 28}), Localization::GetText("STARS"), 20,
-                   Color{kText.r, kText.g, kText.b, 0.6f});
+        Kit::MakePanel(frame, "Divider", Place::At({0, 0.5f}, {6 + float(i) * 100 - 3, 0}, {6, 42}), Palette::kBackdrop, false);
+    Kit::MakeLabel(panel, "StarsCaption", Place::Centre({0, -135}, {300, 28}), Kit::Phrase("STARS"), Type::kCaption, Palette::kTextDim);
 
-    card.prev = &PulsingButton(canvas, "PrevStage", Place::Centre({-400, 30}, {100, 150}), "<", kButton, 64);
-    card.next = &PulsingButton(canvas, "NextStage", Place::Centre({400, 30}, {100, 150}), ">", kButton, 64);
-    card.start = &PulsingButton(canvas, "StartButton", Place::Centre({0, -195}, {380, 90}), "START", kAccent, 46);
+    card.prev = &PulsingButton(canvas, "PrevStage", Place::Centre({-400, 30}, {100, 150}), "<", Palette::kButton, Type::kTitle);
+    card.next = &PulsingButton(canvas, "NextStage", Place::Centre({400, 30}, {100, 150}), ">", Palette::kButton, Type::kTitle);
+    card.start = &PulsingButton(canvas, "StartButton", Place::Centre({0, -195}, {380, 90}), "START", Palette::kAccent, Type::kHeading);
     return card;
 }
 
@@ -142,9 +132,8 @@ void BuildMenu(SceneContext& scene) {
     if (!ShopDoor::KeptShop()) MakeShopScreen(world);
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
-    Kit::MakePanel(canvas, "Backdrop", Place::Stretch(), kBack, false);
-    Kit::MakePanel(canvas, "Band", Place::Band(1, 0, 110), Color{0.09f, 0.12f, 0.18f, 1}, false);
-    Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -18}, {1100, 76}), "VEXMOOR ARENA", 64, kAccent);
+    Kit::MakeBackdrop(canvas);
+    Kit::MakeTitleBand(canvas, "VEXMOOR ARENA", Palette::kAccent);
 
     const StageCard card = MakeStageCard(canvas);
     for (Button* b : {card.prev, card.next}) MenuAudio::ClickSound(*b, clips.page);
@@ -173,12 +162,11 @@ void BuildMenu(SceneContext& scene) {
         d.menuCanvas = canvas.ref();
         d.openAtStart = scene.params.Word("open") == "shop";
     });
-    Button& shop = Kit::MakeButton(canvas, "ShopButton", Place::At({0.5f, 0}, {0, 28}, {300, 76}), "UPGRADE SHOP", kButton,
-                                   kText, 30);
+    Button& shop = Kit::MakeButton(canvas, "ShopButton", Place::At({0.5f, 0}, {0, 28}, {300, 76}), "UPGRADE SHOP");
     shop.onClick.AddCall(door.ref(), Name("Open"));
     MenuAudio::ClickSound(shop, clips.click);
 
-    Button& hub = Kit::MakeButton(canvas, "HubButton", Place::At({0, 0}, {36, 28}, {220, 76}), "< HUB", kButton, kText, 30);
+    Button& hub = Kit::MakeButton(canvas, "HubButton", Place::At({0, 0}, {36, 28}, {220, 76}), "< HUB");
     hub.gameObject().AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
         l.loadDelay = Transition::kFadeSeconds + 0.1f;
         l.levelName = "Hub";

@@ -9,39 +9,34 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/common/menu_audio.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 #include "scenes/shooter/shooter_effects.h"
 #include "scenes/shooter/shooter_sounds.h"
 #include "scenes/shooter/shop_button_states.h"
 #include "scenes/shooter/shop_door.h"
 #include "scenes/shooter/shop_units.h"
 #include "shooter/menu/vex_shop.h"
+#include "shooter/vex_keys.h"
 
 namespace Scenes {
 
 using namespace Platform;
 using Kit::Place;
+using Kit::Spot;
 using Vexmoor::VexShop;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
 
 namespace {
-
-const Color kShade{0.03f, 0.04f, 0.08f, 0.88f};
-const Color kPanel{0.08f, 0.1f, 0.16f, 0.92f};
-const Color kBarBack{0.16f, 0.19f, 0.27f, 1};
-const Color kWhite{0.93f, 0.96f, 1, 1};
-const Color kGold{1, 0.8f, 0.25f, 1};
-const Color kAccent{0.95f, 0.45f, 0.2f, 1};
-const Color kButton{0.18f, 0.24f, 0.34f, 1};
-const Color kPlus{0.2f, 0.55f, 0.35f, 1};
 
 // Dark diagonal stripes: a locked unit's model wears them over its colours.
 Texture* LockedTexture() {
     const char* key = "menus/shop/Locked";
     if (Texture* found = Resources::Find<Texture>(key)) return found;
-    auto texture = std::make_unique<Texture>("Locked", 16, 16, Color{0.22f, 0.22f, 0.25f, 1});
+    auto texture = std::make_unique<Texture>("Locked", 16, 16, Palette::kLockedLight);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if ((x + y) % 8 < 3) texture->SetPixel(x, y, Color{0.08f, 0.08f, 0.1f, 1});
+            if ((x + y) % 8 < 3) texture->SetPixel(x, y, Palette::kLockedDark);
     texture->filterMode = FilterMode::Point;
     return &Resources::Add<Texture>(key, std::move(texture));
 }
@@ -53,23 +48,23 @@ struct StatRow {
 };
 
 constexpr StatRow kRows[] = {
-    {"Health", "HEALTH", "AddHealth"},
-    {"Damage", "DAMAGE", "AddShootDamage"},
-    {"FireRate", "FIRE RATE", "AddFireRate"},
+    {Vexmoor::Keys::kShopHealth, "HEALTH", "AddHealth"},
+    {Vexmoor::Keys::kShopDamage, "DAMAGE", "AddShootDamage"},
+    {Vexmoor::Keys::kShopFireRate, "FIRE RATE", "AddFireRate"},
 };
 
 Button& MakeStatRow(GameObject& stats, const StatRow& row, float y, GameObject& shopObject, const MenuAudio::Clips& clips) {
     GameObject& r = Kit::MakeElement(stats, row.object, Place::Centre({0, y}, {420, 100}));
-    Kit::MakeLabel(r, "Caption", Place::At({0, 1}, {10, -4}, {240, 30}), row.caption, 24, kWhite, TextAnchor::UpperLeft);
+    Kit::MakeLabel(r, "Caption", Place::At({0, 1}, {10, -4}, {240, 30}), row.caption, Type::kBody - 2, Palette::kText, TextAnchor::UpperLeft);
     // The bar leaves room for the widest number ("5.99") before the upgrade button.
-    Kit::MakePanel(r, "Back", Place::At({0, 0}, {10, 18}, {236, 26}), kBarBack, false);
-    Image& full = Kit::MakePanel(r, "Full", Place::At({0, 0}, {10, 18}, {236, 26}), kGold, false);
+    Kit::MakePanel(r, "Back", Place::At({0, 0}, {10, 18}, {236, 26}), Palette::kSlot, false);
+    Image& full = Kit::MakePanel(r, Vexmoor::Keys::kFill, Place::At({0, 0}, {10, 18}, {236, 26}), Palette::kGold, false);
     full.type = ImageType::Filled;
     full.fillMethod = FillMethod::Horizontal;
-    Kit::MakeLabel(r, "Text", Place::At({0, 0}, {256, 12}, {70, 40}), "0", 30, kWhite, TextAnchor::MiddleLeft);
-    Button& plus = Kit::MakeButton(r, "Upgrade", Place::At({1, 0.5f}, {-6, -4}, {84, 76}), "+", kPlus, kWhite, 40);
+    Kit::MakeLabel(r, Vexmoor::Keys::kLabel, Place::At({0, 0}, {256, 12}, {70, 40}), "0", Type::kButton, Palette::kText, TextAnchor::MiddleLeft);
+    Button& plus = Kit::MakeButton(r, "Upgrade", Place::At({1, 0.5f}, {-6, -4}, {84, 76}), "+", Palette::kBuy, Type::kHeading - 8);
     Kit::MakeLabel(plus.gameObject(), "Price", Place::At({0.5f, 0}, {0, 2}, {84, 20}),
-                   std::to_string(VexShop::kUpgradePrice) + "$", 15, kGold);
+                   std::to_string(VexShop::kUpgradePrice) + "$", Type::kMinimum + 1, Palette::kGold);
     plus.onClick.AddCall(shopObject.ref(), Name(row.upgrade));
     MenuAudio::ClickSound(plus, clips.upgrade);
     return plus;
@@ -84,37 +79,37 @@ VexShop& MakeShopScreen(World& world) {
     GameObject& base = Kit::MakeElement(canvas, "Base", Place::Stretch());
 
     // The frame around the model: bands at the top and bottom and the stats panel at the right.
-    Kit::MakePanel(base, "TopBand", Place::Band(1, 0, 96), kShade, false);
-    Kit::MakePanel(base, "BottomBand", Place::Band(0, 0, 150), kShade, false);
-    Kit::MakeLabel(base, "Title", Place::At({0, 1}, {36, -20}, {500, 56}), "UPGRADE SHOP", 44, kAccent,
+    Kit::MakePanel(base, "TopBand", Place::Band(1, 0, 96), Palette::kShade, false);
+    Kit::MakePanel(base, "BottomBand", Place::Band(0, 0, 150), Palette::kShade, false);
+    Kit::MakeLabel(base, "Title", Place::At({0, 1}, {36, -20}, {500, 56}), "UPGRADE SHOP", Type::kHeading - 4, Palette::kAccent,
                    TextAnchor::MiddleLeft);
-    Text& money = Kit::MakeLabel(base, "Money", Place::At({1, 1}, {-36, -20}, {420, 56}), "0$", 44, kGold,
+    Text& money = Kit::MakeLabel(base, "Money", Place::At({1, 1}, {-36, -20}, {420, 56}), "0$", Type::kHeading - 4, Palette::kGold,
                                  TextAnchor::MiddleRight);
-    Kit::MakeLabel(base, "UnitName", Place::Centre({-250, 210}, {500, 60}), "", 46, kWhite);
+    Kit::MakeLabel(base, "UnitName", Place::Centre({-250, 210}, {500, 60}), "", Type::kHeading - 2, Palette::kText);
 
-    Button& prev = Kit::MakeButton(base, "Prev", Place::Centre({-560, 20}, {90, 140}), "<", kButton, kWhite, 60);
-    Button& next = Kit::MakeButton(base, "Next", Place::Centre({60, 20}, {90, 140}), ">", kButton, kWhite, 60);
+    Button& prev = Kit::MakeButton(base, "Prev", Place::Centre({-560, 20}, {90, 140}), "<", Palette::kButton, Type::kTitle);
+    Button& next = Kit::MakeButton(base, "Next", Place::Centre({60, 20}, {90, 140}), ">", Palette::kButton, Type::kTitle);
     for (Button* arrow : {&prev, &next}) {
         // Left and right page by the shop's own axis; navigation leaves the arrows out.
         arrow->navigation = NavigationMode::None;
         MenuAudio::ClickSound(*arrow, clips.page);
     }
-    Button& select = Kit::MakeButton(base, "Select", Place::At({0.5f, 0}, {-250, 40}, {280, 84}), "GO!", kAccent, kWhite, 40);
+    Button& select = Kit::MakeButton(base, "Select", Place::At({0.5f, 0}, {-250, 40}, {280, 84}), "GO!", Palette::kAccent, Type::kHeading - 8);
     MenuAudio::ClickSound(select, clips.buy);
 
-    GameObject& stats = Kit::MakePanel(base, "Stats", Place::Centre({380, 10}, {460, 400}), kPanel, false).gameObject();
+    GameObject& stats = Kit::MakePanel(base, "Stats", Place::Centre({380, 10}, {460, 400}), Palette::kPanel, false).gameObject();
     Button* upgrades[3];
     for (int i = 0; i < 3; ++i) upgrades[i] = &MakeStatRow(stats, kRows[i], 125 - float(i) * 125, canvas, clips);
 
-    Button& back = Kit::MakeButton(base, "Back", Place::At({0, 0}, {36, 47}, {170, 70}), "BACK", kButton, kWhite, 30);
+    Button& back = Kit::MakeButton(base, "Back", Place::At({0, 0}, {36, 47}, {170, 70}), "BACK");
     // The menu behind the shop is a new one on every visit: the back button finds it when pressed.
     back.onClick.AddListener([] {
         if (ShopDoor* door = World::Current().FindObjectOfType<ShopDoor>()) door->Close();
     });
     MenuAudio::ClickSound(back, clips.click);
     Kit::MakeLabel(base, "Keys", Place::At({1, 0}, {-36, 22}, {640, 30}),
-                   "LEFT / RIGHT  PAGE     UP / DOWN  PICK     ENTER  PRESS     ESC  BACK", 17,
-                   Color{kWhite.r, kWhite.g, kWhite.b, 0.6f}, TextAnchor::MiddleRight);
+                   "LEFT / RIGHT  PAGE     UP / DOWN  PICK     ENTER  PRESS     ESC  BACK", Type::kHint,
+                   Palette::kTextDim, TextAnchor::MiddleRight);
 
     canvas.AddComponent<ShopButtonStates>([&](ShopButtonStates& b) {
         b.healthButton = upgrades[0];
@@ -124,9 +119,9 @@ VexShop& MakeShopScreen(World& world) {
     return canvas.AddComponent<VexShop>([&](VexShop& s) {
         s.moneyText = money.gameObject().ref();
         s.priceText = select.gameObject().Find("Label")->GetComponent<Text>();
-        s.moneySettingKey = "Money";
+        s.moneySettingKey = Vexmoor::Keys::kMoney;
         s.items = MakeShopUnits(world, Sounds());
-        s.unlockEffect = ShooterEffects::Burst(world, "UnlockBurst", kGold, 40, 6, 0.3f).ref();
+        s.unlockEffect = ShooterEffects::Burst(world, "UnlockBurst", Palette::kGold, 40, 6, 0.3f).ref();
         s.buttonNextItem = &next;
         s.buttonPrevItem = &prev;
         s.buttonSelectItem = &select;

@@ -140,7 +140,7 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
     Kit::MakeEventSystem(world);
     // The pause screen's sound switch; at the stage's start it applies the stored volume to the
     // stage's two sources and to the menu theme kept from the menus.
-    MenuAudio::MakeSoundButton(*hud.pauseCanvas, Kit::Place::At({1, 1}, {-24, -24}, {200, 70}),
+    MenuAudio::MakeSoundButton(*hud.pauseCanvas, Kit::Place::At({1, 1}, {-24, -24}, {220, 72}),
                                {"Sound", "GameController", MenuAudio::kMusicTag});
 
     controllerObject.AddComponent<VexGameController>([&](VexGameController& c) {

@@ -12,14 +12,13 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 #include "shooter/controller/vex_game_controller.h"
+#include "shooter/vex_keys.h"
 
 namespace Vexmoor {
 
 using namespace Platform;
 
 namespace {
-constexpr const char* kMoneyKey = "Money";
-
 int RoundedScore(float score) { return int(RoundHalfEven(score)); }
 
 void SetChildText(GameObject& canvas, const char* child, const std::string& text) {
@@ -31,7 +30,7 @@ void SetChildText(GameObject& canvas, const char* child, const std::string& text
 void VexGameController::CreditMoney() {
     const int earned = RoundedScore(score) - moneyCredited_;
     if (earned <= 0) return;
-    Settings::SetInt(kMoneyKey, Settings::GetInt(kMoneyKey, 0) + earned);
+    Settings::SetInt(Keys::kMoney, Settings::GetInt(Keys::kMoney, 0) + earned);
     moneyCredited_ += earned;
 }
 
@@ -40,11 +39,11 @@ void VexGameController::Restart() { SceneManager::LoadScene(SceneManager::Active
 void VexGameController::MainMenu() { SceneManager::LoadScene(mainMenuLevelName); }
 
 Routine VexGameController::GameOver(float delay) {
-    return EndGame(delay, gameOverCanvas, SceneManager::ActiveSceneName() + "HighScore", soundGameOver, false);
+    return EndGame(delay, gameOverCanvas, SceneManager::ActiveSceneName() + Keys::kHighScoreSuffix, soundGameOver, false);
 }
 
 Routine VexGameController::Victory(float delay) {
-    return EndGame(delay, victoryCanvas, SceneManager::ActiveSceneName() + "Ardentor_HighScore", soundVictory, true);
+    return EndGame(delay, victoryCanvas, SceneManager::ActiveSceneName() + Keys::kVictoryHighScoreSuffix, soundVictory, true);
 }
 
 Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string recordKey, AudioClip* sound,
@@ -61,14 +60,14 @@ Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string re
     CreditMoney();
     if (!canvas) co_return;
     canvas->SetActive(true);
-    SetChildText(*canvas, "TextScore", "SCORE " + std::to_string(RoundedScore(score)));
+    SetChildText(*canvas, Keys::kTextScore, "SCORE " + std::to_string(RoundedScore(score)));
     float best = victory ? Settings::GetFloat(recordKey, 0) : highScore;
     if (score > best) {
         best = score;
         Settings::SetFloat(recordKey, score);
     }
     if (!victory) highScore = best;
-    SetChildText(*canvas, "TextHighScore", "HIGH SCORE " + std::to_string(RoundedScore(best)));
+    SetChildText(*canvas, Keys::kTextHighScore, "HIGH SCORE " + std::to_string(RoundedScore(best)));
     PlayOnSoundSource(sound);
 }
 

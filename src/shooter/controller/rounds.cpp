@@ -7,6 +7,7 @@
 #include "shooter/controller/vex_game_controller.h"
 #include "shooter/round_name.h"
 #include "shooter/vex_enemy.h"
+#include "shooter/vex_keys.h"
 
 namespace Vexmoor {
 
@@ -22,7 +23,7 @@ void VexGameController::UpdateKillCount() {
     const Types::Round& round = rounds[std::size_t(currentLevel)];
     if (killCount >= round.enemyCount && !round.enemyBoss) AdvanceRound();
     if (!progressCanvas) return;
-    if (GameObject* full = progressCanvas->Find("Full"))
+    if (GameObject* full = progressCanvas->Find(Keys::kFill))
         if (Image* image = full->GetComponent<Image>()) {
             const int needed = rounds[std::size_t(currentLevel)].enemyCount;
             image->SetFillAmount(needed > 0 ? float(killCount) / float(needed) : 1.0f);
@@ -52,7 +53,7 @@ void VexGameController::LevelUp() {
 void VexGameController::UpdateLevel() {
     if (rounds.empty()) return;
     if (progressCanvas)
-        if (GameObject* label = progressCanvas->Find("Text"))
+        if (GameObject* label = progressCanvas->Find(Keys::kLabel))
             if (Text* text = label->GetComponent<Text>()) text->text = std::to_string(currentLevel + 1);
     const Types::Round& round = rounds[std::size_t(currentLevel)];
     enemyCount = round.enemyCount;
@@ -63,7 +64,7 @@ void VexGameController::LevelUpEffect() {
     if (levelUpCanvas && !rounds.empty()) {
         const std::string announcement = LocalizeRoundName(rounds[std::size_t(currentLevel)].roundName,
                                                            [](const std::string& phrase) { return Localization::GetText(phrase); });
-        if (GameObject* label = levelUpCanvas->Find("Text"))
+        if (GameObject* label = levelUpCanvas->Find(Keys::kLabel))
             if (Text* text = label->GetComponent<Text>()) text->text = announcement;
         if (Animation* animation = levelUpCanvas->GetComponent<Animation>()) animation->Play();
     }

@@ -8,6 +8,7 @@
 #include "shooter/score_pattern.h"
 #include "shooter/vex_enemy.h"
 #include "shooter/vex_rock.h"
+#include "shooter/vex_keys.h"
 
 namespace Vexmoor {
 
@@ -19,7 +20,7 @@ namespace {
 void ShowBonusPopup(World& world, const ObjectRef& effect, Vec3 position, float shownBonus) {
     if (!effect) return;
     GameObject& popup = world.Instantiate(*effect, position, Quat(1, 0, 0, 0));
-    if (GameObject* label = popup.Find("Text")) {
+    if (GameObject* label = popup.Find(Keys::kLabel)) {
         const std::string text = "+" + FormatFloat(shownBonus);
         if (Text* t = label->GetComponent<Text>()) t->text = text;
         if (TextMesh* t = label->GetComponent<TextMesh>()) t->text = text;

@@ -13,6 +13,7 @@
 #include "shooter/vex_enemy.h"
 #include "shooter/vex_item.h"
 #include "shooter/vex_player.h"
+#include "shooter/vex_keys.h"
 
 namespace Vexmoor {
 
@@ -125,10 +126,10 @@ void VexGameController::Start() {
     ShowObject(gameOverCanvas, false);
     ShowObject(victoryCanvas, false);
     ShowObject(pauseCanvas, false);
-    highScore = Settings::GetFloat(SceneManager::ActiveSceneName() + "HighScore", 0);
+    highScore = Settings::GetFloat(SceneManager::ActiveSceneName() + Keys::kHighScoreSuffix, 0);
     if (GameObject* found = gameObject().world().FindWithTag(Name(soundSourceTag))) soundSource = found;
-    if (!progressCanvas && gameCanvas) progressCanvas = gameCanvas->Find("Progress");
-    if (!healthCanvas && gameCanvas) healthCanvas = gameCanvas->Find("Health");
+    if (!progressCanvas && gameCanvas) progressCanvas = gameCanvas->Find(Keys::kProgress);
+    if (!healthCanvas && gameCanvas) healthCanvas = gameCanvas->Find(Keys::kHealth);
     for (Types::Powerup& p : powerups) {
         p.durationMax = p.duration;
         p.duration = 0;

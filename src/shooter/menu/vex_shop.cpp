@@ -21,6 +21,7 @@
 #include "platform/ui/text.h"
 #include "shooter/vex_player.h"
 #include "shooter/vex_shot.h"
+#include "shooter/vex_keys.h"
 
 namespace Vexmoor {
 
@@ -396,20 +397,20 @@ void VexShop::ShowStats(const VexPlayer& p) {
 }
 
 void VexShop::ShowHealth(const VexPlayer& p) {
-    SetFill(gameObject(), "Base/Stats/Health/Full", Ratio(float(p.health), healthMax));
-    SetText(gameObject(), "Base/Stats/Health/Text", std::to_string(p.health));
+    SetFill(gameObject(), Keys::kShopHealthFill, Ratio(float(p.health), healthMax));
+    SetText(gameObject(), Keys::kShopHealthText, std::to_string(p.health));
 }
 
 void VexShop::ShowDamage(const VexPlayer& p) {
     const VexShot* shot = ShotOf(p);
     const float damage = shot ? shot->shotDamage : 0.0f;
-    SetFill(gameObject(), "Base/Stats/Damage/Full", Ratio(damage, damageMax));
-    SetText(gameObject(), "Base/Stats/Damage/Text", Platform::FormatFloat(damage));
+    SetFill(gameObject(), Keys::kShopDamageFill, Ratio(damage, damageMax));
+    SetText(gameObject(), Keys::kShopDamageText, Platform::FormatFloat(damage));
 }
 
 void VexShop::ShowFireRate(const VexPlayer& p) {
-    SetFill(gameObject(), "Base/Stats/FireRate/Full", Ratio(fireRateMax, p.fireRate));
-    SetText(gameObject(), "Base/Stats/FireRate/Text", std::to_string(FireRateNumber(fireRateMax, p.fireRate)));
+    SetFill(gameObject(), Keys::kShopFireRateFill, Ratio(fireRateMax, p.fireRate));
+    SetText(gameObject(), Keys::kShopFireRateText, std::to_string(FireRateNumber(fireRateMax, p.fireRate)));
 }
 
 }  // namespace Vexmoor

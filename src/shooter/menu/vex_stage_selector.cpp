@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "shooter/vex_keys.h"
 
 namespace Vexmoor {
 
@@ -68,7 +69,7 @@ void VexStageSelector::Start() {
         return;
     }
     for (Types::Stage& stage : stages) {
-        const std::string key = stage.sceneName + "Ardentor_HighScore";
+        const std::string key = stage.sceneName + Keys::kVictoryHighScoreSuffix;
         stage.highscore = Platform::RoundHalfEven(SaneScore(Settings::GetFloat(key, 0), key));
         totalStars += StarsOf(stage);
     }

@@ -16,11 +16,9 @@ class FocusFrameTest : public TestSupport::UiFixture {};
 
 TEST_F(FocusFrameTest, OnlyTheSelectedPressableButtonShowsItsFrame) {
     Button& first =
-        Scenes::Kit::MakeButton(*canvasObject, "First", Place::Centre({-200, 0}, {160, 60}), "ONE",
-                                Color{0.2f, 0.2f, 0.3f, 1}, Color{1, 1, 1, 1});
+        Scenes::Kit::MakeButton(*canvasObject, "First", Place::Centre({-200, 0}, {160, 60}), "ONE");
     Button& second =
-        Scenes::Kit::MakeButton(*canvasObject, "Second", Place::Centre({200, 0}, {160, 60}), "TWO",
-                                Color{0.2f, 0.2f, 0.3f, 1}, Color{1, 1, 1, 1});
+        Scenes::Kit::MakeButton(*canvasObject, "Second", Place::Centre({200, 0}, {160, 60}), "TWO");
     GameObject& firstFrame = *first.gameObject().Find("Focus");
     GameObject& secondFrame = *second.gameObject().Find("Focus");
     Frames(1);

@@ -1,0 +1,21 @@
+// Pictures for the screens, drawn in code: white shapes on clear pixels, so an image's colour
+// tints them (a full heart red, a lost one dim; a won star gold, an unwon one grey). Each is
+// made on first use and found again afterwards.
+#pragma once
+
+namespace Platform {
+class Sprite;
+}
+
+namespace Scenes::Kit::Icons {
+
+// A heart with a darker rim and a shine, for health rows.
+Platform::Sprite& Heart();
+// A round disc with a lighter rim: joystick pads and knobs, backing discs, coins.
+Platform::Sprite& Disc();
+// A five-pointed star with a darker rim, for stars earned.
+Platform::Sprite& Star();
+// A padlock, for what is still locked.
+Platform::Sprite& Lock();
+
+}  // namespace Scenes::Kit::Icons
