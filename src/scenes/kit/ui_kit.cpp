@@ -1,10 +1,10 @@
 #include "scenes/kit/ui_kit.h"
 
-#include "platform/localization/localization.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/phrase_label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/arrangement.h"
@@ -78,7 +78,17 @@ Image& MakePanel(GameObject& parent, std::string name, const Spot& spot, Color c
 }
 
 void SetWords(Text& text, const Words& words) {
-    text.text = words.phrase.empty() ? words.text : Localization::GetText(words.phrase);
+    PhraseLabel* label = text.gameObject().GetComponent<PhraseLabel>();
+    if (words.phrase.empty()) {
+        // Plain words stay as they are: a phrase shown before stops following the language.
+        if (label) label->SetEnabled(false);
+        text.text = words.text;
+    } else if (label) {
+        label->SetEnabled(true);
+        label->SetPhrase(words.phrase);
+    } else {
+        PhraseLabel::Attach(text, words.phrase);
+    }
 }
 
 Text& MakeLabel(GameObject& parent, std::string name, const Spot& spot, const Words& words, FontSize fontSize,

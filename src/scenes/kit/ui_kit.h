@@ -21,7 +21,8 @@ class Text;
 namespace Scenes::Kit {
 
 // What a label says: a text as it stands, or a phrase of the phrase book, shown in the current
-// language. Phrase("SCORE") names a phrase; a plain string is shown as it is.
+// language and rewritten when the language changes. Phrase("SCORE") names a phrase; a plain
+// string is shown as it is.
 struct Words {
     std::string text;
     std::string phrase;  // empty: `text` as it stands
@@ -48,8 +49,8 @@ Platform::Image& MakePanel(Platform::GameObject& parent, std::string name, const
 Platform::Text& MakeLabel(Platform::GameObject& parent, std::string name, const Spot& spot, const Words& words,
                           FontSize fontSize, Platform::Color color = Palette::kText,
                           Platform::TextAnchor alignment = Platform::TextAnchor::MiddleCenter);
-// Shows `words` on `text`. Every kit label goes through here, so a phrase label is made in one
-// place (and can follow a change of language from here).
+// Shows `words` on `text`: a phrase through the text's PhraseLabel (added on first use), plain
+// words as they stand. Every kit label goes through here.
 void SetWords(Platform::Text& text, const Words& words);
 // A button: a coloured rectangle with a centred label (child "Label") and a focus frame (child
 // "Focus") shown while the keys and game pad point at it.
