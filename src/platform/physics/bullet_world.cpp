@@ -44,71 +44,24 @@ btDefaultCollisionConstructionInfo PoolInfo() {
 
 }  // namespace
 
-// Keeps pairs out of the broadphase that can neither report a trigger enter nor push a body, and
-// pairs of two stand-alone colliders, which the trigger pass handles.
+// Keeps pairs out of Bullet's broadphase that cannot push a body: pairs within one object and
+// pairs of two static colliders. Triggers never pair there (their collision group sees only rays).
 class BulletWorld::PairFilter final : public btOverlapFilterCallback {
 public:
-    explicit PairFilter(const BulletWorld& world) : world_(world) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
             return false;
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        if (a->getUserIndex2() != kBodySlot && b->getUserIndex2() != kBodySlot) return false;
         if (a->getUserPointer() == b->getUserPointer()) return false;
-        if (world_.IsTrigger(*a) || world_.IsTrigger(*b)) return true;
         return !a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject();
     }
-
-private:
-    const BulletWorld& world_;
 };
-
-// The dispatcher that knows its world, so that the near callback can record touches.
-class BulletWorld::Dispatcher final : public btCollisionDispatcher {
-public:
-    Dispatcher(btCollisionConfiguration* configuration, BulletWorld& world)
-        : btCollisionDispatcher(configuration), world(world) {
-        setNearCallback(&BulletWorld::NearCallback);
-    }
-    BulletWorld& world;
-};
-
-// Narrow phase for one broadphase pair (always one with a body in it). A trigger needs no contact
-// points, only whether the shapes overlap, so Bullet's algorithm runs and a penetrating point is
-// looked for. Solid pairs go the usual way.
-void BulletWorld::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    BulletWorld& world = static_cast<Dispatcher&>(dispatcher).world;
-    if (!world.IsTrigger(*a) && !world.IsTrigger(*b)) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        return;
-    }
-    // Every trigger pair is tested in every step (none is put to sleep): the touching set is
-    // rebuilt from these tests, so a skipped pair would look like one that came apart.
-    bool touching = false;
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    if (pair.m_algorithm) {
-        btManifoldArray& manifolds = world.manifolds_;
-        manifolds.resize(0);
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int m = 0; m < manifolds.size() && !touching; ++m)
-            for (int k = 0, n = manifolds[m]->getNumContacts(); k < n && !touching; ++k)
-                touching = manifolds[m]->getContactPoint(k).getDistance() < 0;
-    }
-    if (touching) world.RecordTouch(*a, *b);
-}
-
-void BulletWorld::RecordTouch(const btCollisionObject& a, const btCollisionObject& b) {
-    tracker_.Touch(std::uint32_t(a.getUserIndex3()), static_cast<GameObject*>(a.getUserPointer()),
-                   std::uint32_t(b.getUserIndex3()), static_cast<GameObject*>(b.getUserPointer()));
-}
 
 BulletWorld::BulletWorld() {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>(PoolInfo());
-    dispatcher_ = std::make_unique<Dispatcher>(configuration_.get(), *this);
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     // Stretch each moving collider's tree volume ahead of its motion by a quarter of its size:
     // a collider then leaves its volume (which costs a tree update and a query) every few steps
@@ -117,9 +70,12 @@ BulletWorld::BulletWorld() {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
-    filter_ = std::make_unique<PairFilter>(*this);
+    filter_ = std::make_unique<PairFilter>();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(ToBt(gravity_));
+    // Stand-alone colliders are placed (and their bounds updated) by us when they move, so each
+    // step only updates the bodies' bounds.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 BulletWorld::~BulletWorld() {
@@ -127,10 +83,6 @@ BulletWorld::~BulletWorld() {
         if (b && b->body) DestroyBody(*b);
     for (auto& c : colliders_)
         if (c && c->standAlone) world_->removeCollisionObject(c->standAlone.get());
-}
-
-bool BulletWorld::IsTrigger(const btCollisionObject& o) const {
-    return (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
 
 BulletWorld::ShapeParams BulletWorld::ReadParams(const Collider& c, Vec3 scale) {
@@ -262,7 +214,12 @@ void BulletWorld::AddStandAlone(std::int32_t slot) {
     o.setCollisionFlags(flags);
     Tag(o, e.object, slot, kColliderSlot, e.id);
     o.setWorldTransform(ToBt(e.position + e.rotation * (e.params.center * e.params.scale), e.rotation));
-    world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (e.params.trigger)
+        world_->addCollisionObject(&o, kTriggerGroup, kRayGroup);
+    else
+        world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // Like Bullet's own static bodies: asleep, so that a step leaves its bounds alone.
+    o.setActivationState(ISLAND_SLEEPING);
     e.dense = std::int32_t(standAlone_.size());
     standAlone_.push_back(slot);
 }
@@ -284,6 +241,7 @@ void BulletWorld::PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation
     const Vec3 offset = e.params.center * e.params.scale;
     t.setOrigin(ToBt(offset == Vec3(0) ? position : position + rotation * offset));
     e.standAlone->setWorldTransform(t);
+    world_->updateSingleAabb(e.standAlone.get());
     e.position = position;
     e.rotation = rotation;
     e.bulletStale = false;
@@ -298,22 +256,32 @@ void BulletWorld::PlaceStaleInBullet() {
     anyStale_ = false;
 }
 
-void BulletWorld::FindStandAloneTouches() {
-    const std::size_t n = standAlone_.size();
-    volumes_.resize(n);
-    bounds_.resize(n);
-    triggers_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const ColliderEntry& e = *colliders_[std::size_t(standAlone_[i])];
-        volumes_[i] = MakeVolume(e.params, e.position, e.rotation);
-        bounds_[i] = volumes_[i].bounds();
-        triggers_[i] = e.params.trigger;
+void BulletWorld::FindTriggerTouches() {
+    volumes_.clear();
+    bounds_.clear();
+    triggers_.clear();
+    owners_.clear();
+    for (std::int32_t slot : standAlone_) {
+        const ColliderEntry& e = *colliders_[std::size_t(slot)];
+        volumes_.push_back(MakeVolume(e.params, e.position, e.rotation));
+        triggers_.push_back(e.params.trigger);
+        owners_.push_back({e.id, e.object});
     }
+    // A body's colliders move with it; a touch is the body's, as one object.
+    for (std::int32_t slot : bodyList_) {
+        const BodyEntry& b = *bodies_[std::size_t(slot)];
+        for (std::int32_t cs : b.colliders) {
+            volumes_.push_back(MakeVolume(colliders_[std::size_t(cs)]->params, b.position, b.rotation));
+            triggers_.push_back(0);
+            owners_.push_back({b.id, b.object});
+        }
+    }
+    for (const OverlapVolume& v : volumes_) bounds_.push_back(v.bounds());
     candidates_.clear();
     grid_.FindPairs(bounds_, triggers_, candidates_);
     for (const TriggerGrid::Pair& p : candidates_) {
-        const ColliderEntry& a = *colliders_[std::size_t(standAlone_[p.first])];
-        const ColliderEntry& b = *colliders_[std::size_t(standAlone_[p.second])];
+        const Owner& a = owners_[p.first];
+        const Owner& b = owners_[p.second];
         if (a.object == b.object || !Overlap(volumes_[p.first], volumes_[p.second])) continue;
         tracker_.Touch(a.id, a.object, b.id, b.object);
     }
@@ -339,6 +307,7 @@ void BulletWorld::SyncColliders() {
                 e.standAlone->getBroadphaseHandle(), dispatcher_.get());
             e.standAlone->setWorldTransform(
                 ToBt(o.position() + o.rotation() * (params.center * params.scale), o.rotation()));
+            world_->updateSingleAabb(e.standAlone.get());
             e.position = o.position();
             e.rotation = o.rotation();
             continue;
@@ -597,12 +566,13 @@ void BulletWorld::Step(float dt) {
     SyncColliders();
     SyncBodiesIn(dt);
     enters_.clear();
-    // Without bodies Bullet has nothing to do: every pair left is the trigger pass's.
+    // Every object where it stands at the start of the step, as the simulation sees it.
+    FindTriggerTouches();
+    // Without bodies Bullet has nothing to do.
     if (!bodyList_.empty()) {
         PlaceStaleInBullet();
         world_->stepSimulation(dt, 0);
     }
-    FindStandAloneTouches();
     SyncBodiesOut();
     tracker_.EndStep(enters_);
 }
@@ -647,6 +617,7 @@ bool BulletWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
     }
     const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + ray.direction * maxDistance);
     ClosestHit result(from, to);
+    result.m_collisionFilterGroup = kRayGroup;
     world_->rayTest(from, to, result);
     if (!result.hasHit()) return false;
     const btCollisionObject& o = *result.m_collisionObject;

@@ -1,13 +1,12 @@
 // The physics world on Bullet; private to the physics module (PhysicsSystem is its face).
 //
-// Design. Colliders that stand alone (not part of a rigid body) are tested against each other
-// by our own trigger pass: each step reads their shapes and transforms into a dense array of
+// Design. Trigger contacts are found by our own pass: each step reads every collider's shape and
+// transform (stand-alone ones from their objects, a body's from the body) into a dense array of
 // world volumes, a uniform grid finds the pairs whose bounds overlap (TriggerGrid), and an exact
-// test of the two shapes decides (Overlap). Bullet keeps the rigid bodies, everything that
-// touches them, and ray casts: its dynamic AABB tree holds every collider, but stand-alone ones
-// are only moved there when Bullet needs them (a step with bodies in the world, or a ray cast),
-// and a filter keeps pairs of two stand-alone colliders out of its broadphase. Without bodies a
-// step does not run Bullet at all.
+// test of the two shapes decides (Overlap). Bullet keeps the rigid bodies' motion and contacts
+// and the ray casts: its tree holds every collider, but stand-alone ones are asleep there and
+// only moved when Bullet needs them (a step with bodies in the world, or a ray cast); triggers
+// sit in a collision group that only rays see. Without bodies a step does not run Bullet at all.
 //
 // Every collision object carries its game object (user pointer), its slot in our tables (user
 // index), whether that slot is a collider or a body (user index 2) and a registration id (user
@@ -17,11 +16,10 @@
 // it is a non-trigger collider on an object with an enabled Rigidbody; then it is a child of
 // that body's compound shape. Trigger colliders always stand alone, with no contact response.
 //
-// A step: read the stand-alone colliders (shape changes, transforms, volumes); bring bodies up to
-// date; if there are bodies, place moved stand-alone colliders in Bullet and let it step (its
-// near callback reports the trigger pairs that involve a body); run the trigger pass; write the
-// dynamic bodies back. The touching pairs of both sources go to the touch tracker, which finds
-// the ones that began touching in this step.
+// A step: read the stand-alone colliders (shape changes, transforms); bring bodies up to date;
+// run the trigger pass on where everything stands; if there are bodies, place moved stand-alone
+// colliders in Bullet and let it step; write the dynamic bodies back. The touch tracker then
+// finds the pairs that began touching in this step.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -112,10 +110,14 @@ private:
         Vec3 velocity{0}, angularVelocity{0};  // as last written to the component
     };
     class PairFilter;
-    class Dispatcher;
-
-    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
-    void RecordTouch(const btCollisionObject& a, const btCollisionObject& b);
+    // Triggers are in a group of their own that sees only rays, which cast in a group of theirs.
+    static constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+    static constexpr int kRayGroup = 1 << 10;
+    // Who touches, for each volume of the trigger pass.
+    struct Owner {
+        std::uint32_t id;
+        GameObject* object;
+    };
 
     static ShapeParams ReadParams(const Collider& c, Vec3 scale);
     static std::unique_ptr<btCollisionShape> MakeShape(const ShapeParams& p);
@@ -129,13 +131,12 @@ private:
     void DestroyBody(BodyEntry& b);
     void SyncColliders();
     void PlaceStaleInBullet();
-    void FindStandAloneTouches();
+    void FindTriggerTouches();
     void SyncBodiesIn(float dt);
     void SyncBodiesOut();
-    bool IsTrigger(const btCollisionObject& o) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -152,17 +153,17 @@ private:
     std::uint32_t nextId_ = 1;
     Vec3 gravity_{0, -9.81f, 0};
 
-    // The trigger pass's arrays, parallel to standAlone_ and rebuilt each step.
+    // The trigger pass's arrays, rebuilt each step: stand-alone colliders, then bodies' colliders.
     std::vector<OverlapVolume> volumes_;
     std::vector<Bounds> bounds_;
     std::vector<unsigned char> triggers_;
+    std::vector<Owner> owners_;
     std::vector<TriggerGrid::Pair> candidates_;
     TriggerGrid grid_;
     bool anyStale_ = false;
 
     TouchTracker tracker_;
     std::vector<TouchTracker::Enter> enters_;  // this step's new pairs, in key order
-    btManifoldArray manifolds_;
 };
 
 }  // namespace Platform
