@@ -7,8 +7,7 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/phrase_label.h"
-#include "platform/ui/text.h"
+#include "scenes/kit/kit.h"
 #include "shell/toggle_lang.h"
 
 namespace Scenes {
@@ -38,8 +37,8 @@ Sprite* Badge(const char* key, Color color) {
 
 }  // namespace
 
-Button& MakeLanguageButton(GameObject& parent, const Kit::Place& place) {
-    Button& button = Kit::MakeButton(parent, "LanguageButton", place, "", Color{1, 1, 1, 1}, Color{1, 1, 1, 1}, 26);
+Button& MakeLanguageButton(GameObject& parent, const Kit::Spot& spot) {
+    Button& button = Kit::MakeButton(parent, "LanguageButton", spot, Kit::Phrase("LANGUAGE"), Color{1, 1, 1, 1}, Kit::Type::kBody);
     GameObject& object = button.gameObject();
     Image& image = *object.GetComponent<Image>();
     image.preserveAspect = true;
@@ -47,7 +46,6 @@ Button& MakeLanguageButton(GameObject& parent, const Kit::Place& place) {
     Sprite* en = Badge("lang/en", Color{0.16f, 0.3f, 0.72f, 1});
     image.sprite = en;
     object.AddComponent<Shell::Toggle_Lang>([&](Shell::Toggle_Lang& t) { t.langs = {cn, en}; });
-    PhraseLabel::Attach(*object.Find("Label")->GetComponent<Text>(), "LANGUAGE");
     button.onClick.AddCall(object.ref(), Name("SwitchLanguage"));
     return button;
 }

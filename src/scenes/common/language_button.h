@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/game_object.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/place.h"
 
 namespace Platform {
 class Button;
@@ -11,6 +11,6 @@ class Button;
 
 namespace Scenes {
 
-Platform::Button& MakeLanguageButton(Platform::GameObject& parent, const Kit::Place& place);
+Platform::Button& MakeLanguageButton(Platform::GameObject& parent, const Kit::Spot& spot);
 
 }  // namespace Scenes

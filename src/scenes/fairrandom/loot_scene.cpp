@@ -15,14 +15,13 @@
 #include "platform/core/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/phrase_label.h"
 #include "platform/ui/text.h"
 #include "scenes/common/cancel_presses.h"
 #include "scenes/common/language_button.h"
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
 #include "scenes/fairrandom/loot_pictures.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 #include "shell/restore_time_scale.h"
 
 namespace Scenes {
@@ -32,16 +31,14 @@ using namespace Platform;
 using Kit::Place;
 using LootPictures::Item;
 
-const Color kBackdrop{0.05f, 0.06f, 0.11f, 1};
-const Color kBand{0.1f, 0.12f, 0.22f, 1};
-const Color kCard{0.12f, 0.17f, 0.26f, 1};
-const Color kButton{0.18f, 0.23f, 0.33f, 1};
-const Color kAccent{0.95f, 0.45f, 0.2f, 1};
-const Color kText{0.9f, 0.94f, 1, 1};
-const Color kTextDim{0.9f, 0.94f, 1, 0.62f};
-const Color kGold{1, 0.8f, 0.25f, 1};
-const Color kSlot{0.2f, 0.23f, 0.3f, 1};
-const Color kGem{0.35f, 0.85f, 1, 1};
+using Kit::Phrase;
+using Kit::Spot;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
+
+Spot At(Vec2 landscape, Vec2 portrait, Vec2 size, Vec2 portraitSize) {
+    return Spot(Place::Centre(landscape, size), Place::Centre(portrait, portraitSize));
+}
 
 struct Candidate {
     const char* id;
@@ -72,30 +69,28 @@ FairRandom::Data& AddCandidate(GameObject& object, const Candidate& c) {
     });
 }
 
-Text& Words(Text& text) {
-    PhraseLabel::Attach(text);
-    return text;
-}
-
-Button& Action(GameObject& canvas, const char* name, const Place& place, const char* phrase, ObjectRef target,
+Button& Action(GameObject& canvas, const char* name, const Spot& spot, const char* phrase, ObjectRef target,
                const char* op, AudioClip* click) {
-    Button& b = Kit::MakeButton(canvas, name, place, phrase, kButton, kText, 22);
-    Words(*b.gameObject().Find("Label")->GetComponent<Text>());
+    Button& b = Kit::MakeButton(canvas, name, spot, Phrase(phrase), Palette::kButton, Type::kCaption + 2);
     b.onClick.AddCall(target, Name(op));
     MenuAudio::ClickSound(b, click);
     return b;
 }
 
 // A display panel: the picture, the ID, "chance / divisor" and the chance as a bar.
-Loot::Lootable& Panel(GameObject& canvas, const char* name, float x) {
-    Image& card = Kit::MakePanel(canvas, name, Place::Centre({x, 110}, {380, 170}), kCard, false);
+Loot::Lootable& Panel(GameObject& canvas, const char* name, int index) {
+    const float k = float(index - 1);
+    Image& card = Kit::MakeCard(canvas, name, At({k * 420, 110}, {0, 190 - k * 170}, {380, 170}, {640, 160}), Palette::kCard,
+                                Palette::kClear);
     GameObject& o = card.gameObject();
     Image& skin = Kit::MakePanel(o, "Skin", Place::At({0, 0.5f}, {20, 0}, {110, 110}), Color{1, 1, 1, 1}, false);
     skin.preserveAspect = true;
-    Text& title = Kit::MakeLabel(o, "Title", Place::At({0, 0.5f}, {150, 45}, {210, 40}), "", 28, kGold, TextAnchor::MiddleLeft);
-    Text& chance = Kit::MakeLabel(o, "Chance", Place::At({0, 0.5f}, {150, 2}, {210, 36}), "", 26, kText, TextAnchor::MiddleLeft);
-    Kit::MakePanel(o, "BarSlot", Place::At({0, 0.5f}, {150, -40}, {200, 14}), kSlot, false);
-    Image& bar = Kit::MakePanel(o, "Bar", Place::At({0, 0.5f}, {150, -40}, {200, 14}), kGem, false);
+    Text& title = Kit::MakeLabel(o, "Title", Place::At({0, 0.5f}, {150, 45}, {210, 40}), "", Type::kBody + 2, Palette::kGold,
+                                 TextAnchor::MiddleLeft);
+    Text& chance = Kit::MakeLabel(o, "Chance", Place::At({0, 0.5f}, {150, 2}, {210, 36}), "", Type::kBody, Palette::kText,
+                                  TextAnchor::MiddleLeft);
+    Kit::MakePanel(o, "BarSlot", Place::At({0, 0.5f}, {150, -40}, {200, 14}), Palette::kSlot, false);
+    Image& bar = Kit::MakePanel(o, "Bar", Place::At({0, 0.5f}, {150, -40}, {200, 14}), Palette::kGem, false);
     bar.type = ImageType::Filled;
     bar.fillMethod = FillMethod::Horizontal;
     return o.AddComponent<Loot::Lootable>([&](Loot::Lootable& l) {
@@ -111,18 +106,15 @@ void BuildLootDemo(SceneContext& scene) {
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
     GameObject& camera = world.CreateObject("Main Camera");
     camera.SetTag(Name("MainCamera"));
-    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = kBackdrop; });
+    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = Palette::kBackdrop; });
     MenuAudio::MakeMusic(world);
     const MenuAudio::Clips clips = MenuAudio::Sounds();
     GameObject& fade = Transition::FadeTemplate(world);
     world.CreateObject("FairRandomManager").AddComponent<FairRandom::Manager>();
 
     GameObject& canvas = Kit::MakeCanvas(world, "LootCanvas", 0);
-    Kit::MakePanel(canvas, "Backdrop", Place::Stretch(), kBackdrop, false);
-    Kit::MakePanel(canvas, "Band", Place::Band(1, 0, 130), kBand, false);
-    Words(Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -20}, {900, 70}), "FAIR RANDOM LOOT", 56, kGold));
-    Words(Kit::MakeLabel(canvas, "Subtitle", Place::At({0.5f, 1}, {0, -88}, {900, 32}), "ITEMS YOU MISS GROW LIKELIER",
-                         24, kText));
+    Kit::MakeBackdrop(canvas);
+    Kit::MakeTitleBand(canvas, Phrase("FAIR RANDOM LOOT"), Palette::kGold, Phrase("ITEMS YOU MISS GROW LIKELIER"));
 
     // The candidates and their setting.
     GameObject& candidates = world.CreateObject("Candidates");
@@ -134,12 +126,13 @@ void BuildLootDemo(SceneContext& scene) {
         c.LootCountMin = 1;
         c.LootCountMax = 2;
     });
-    context.LootableA = &Panel(canvas, "PanelA", -420);
-    context.LootableB = &Panel(canvas, "PanelB", 0);
-    context.LootableC = &Panel(canvas, "PanelC", 420);
+    context.LootableA = &Panel(canvas, "PanelA", 0);
+    context.LootableB = &Panel(canvas, "PanelB", 1);
+    context.LootableC = &Panel(canvas, "PanelC", 2);
 
     // The chest: a button, so keys and the pad open it too; the loot picture rises above it.
-    Button& chestButton = Kit::MakeButton(canvas, "Chest", Place::Centre({-300, -150}, {260, 230}), "", kCard, kText);
+    Button& chestButton =
+        Kit::MakeButton(canvas, "Chest", At({-300, -150}, {-170, -190}, {260, 230}, {260, 230}), "", Palette::kCard);
     GameObject& chest = chestButton.gameObject();
     const auto picture = [&](const char* name, const Place& place, Sprite* sprite) -> Image& {
         Image& i = Kit::MakePanel(chest, name, place, Color{1, 1, 1, 1}, false);
@@ -150,9 +143,10 @@ void BuildLootDemo(SceneContext& scene) {
     Image& closed = picture("Closed", Place::Centre({0, -30}, {190, 150}), LootPictures::ChestClosed());
     Image& opened = picture("Opened", Place::Centre({0, -30}, {190, 150}), LootPictures::ChestOpen());
     Image& loot = picture("Loot", Place::Centre({0, 55}, {100, 100}), LootPictures::EmptyLoot());
-    Words(Kit::MakeLabel(canvas, "ChestHint", Place::Centre({-300, -282}, {300, 30}), "TAP THE CHEST", 20, kTextDim));
-    Text& list = Kit::MakeLabel(canvas, "LootList", Place::Centre({-30, -150}, {240, 200}), "", 24, kText,
-                                TextAnchor::MiddleLeft);
+    Kit::MakeLabel(canvas, "ChestHint", At({-300, -282}, {-170, -322}, {300, 30}, {300, 30}), Phrase("TAP THE CHEST"),
+                   Type::kCaption, Palette::kTextDim);
+    Text& list = Kit::MakeLabel(canvas, "LootList", At({-30, -150}, {150, -190}, {240, 200}, {280, 200}), "", Type::kBody - 2,
+                                Palette::kText, TextAnchor::MiddleLeft);
     list.wrap = true;
     Loot::LootChest& lootChest = chest.AddComponent<Loot::LootChest>([&](Loot::LootChest& c) {
         c.Context = &context;
@@ -167,25 +161,27 @@ void BuildLootDemo(SceneContext& scene) {
 
     // The tests beside: plain chance, and the holder's pick among its children.
     GameObject& tester = world.CreateObject("RandomTest");
-    Text& testResult = Kit::MakeLabel(canvas, "TestResult", Place::Centre({470, -130}, {300, 36}), "", 22, kText,
-                                      TextAnchor::MiddleLeft);
+    Text& testResult = Kit::MakeLabel(canvas, "TestResult", At({470, -130}, {180, -440}, {300, 36}, {320, 36}), "",
+                                      Type::kCaption + 2, Palette::kText, TextAnchor::MiddleLeft);
     tester.AddComponent<FairRandom::RandomTest>([&](FairRandom::RandomTest& t) { t.resultText = &testResult; });
     GameObject& holder = world.CreateObject("RandomHolder");
     for (const Candidate& colour : kColours) AddCandidate(world.CreateObject(colour.id, &holder), colour);
-    Text& holderResult = Kit::MakeLabel(canvas, "HolderResult", Place::Centre({470, -210}, {300, 36}), "", 22, kText,
-                                        TextAnchor::MiddleLeft);
+    Text& holderResult = Kit::MakeLabel(canvas, "HolderResult", At({470, -210}, {180, -510}, {300, 36}, {320, 36}), "",
+                                        Type::kCaption + 2, Palette::kText, TextAnchor::MiddleLeft);
     holder.AddComponent<Loot::RandomHolder>([&](Loot::RandomHolder& h) { h.resultText = &holderResult; });
 
-    Action(canvas, "ResetButton", Place::Centre({190, -50}, {260, 62}), "RESET CHANCES", canvas.ref(), "ResetChances",
-           clips.click);
-    Action(canvas, "TestButton", Place::Centre({190, -130}, {260, 62}), "PLAIN CHANCE TEST", tester.ref(), "Select",
-           clips.click);
-    Action(canvas, "HolderButton", Place::Centre({190, -210}, {260, 62}), "HOLDER PICKS ONE", holder.ref(), "Select",
-           clips.click);
+    const Vec2 actionSize{260, 62}, portraitActionSize{320, 62};
+    Action(canvas, "ResetButton", At({190, -50}, {-170, -370}, actionSize, portraitActionSize), "RESET CHANCES", canvas.ref(),
+           "ResetChances", clips.click);
+    Action(canvas, "TestButton", At({190, -130}, {-170, -440}, actionSize, portraitActionSize), "PLAIN CHANCE TEST",
+           tester.ref(), "Select", clips.click);
+    Action(canvas, "HolderButton", At({190, -210}, {-170, -510}, actionSize, portraitActionSize), "HOLDER PICKS ONE",
+           holder.ref(), "Select", clips.click);
 
-    // Back to the hub, and the language, in the title band.
-    Button& back = Kit::MakeButton(canvas, "BackButton", Place::At({0, 1}, {30, -33}, {170, 64}), "BACK", kButton, kText, 24);
-    Words(*back.gameObject().Find("Label")->GetComponent<Text>());
+    // Back to the hub, and the language: in the title band's corners in landscape, at the foot of
+    // a portrait screen (its band is all title).
+    Button& back = Kit::MakeButton(canvas, "BackButton", Spot(Place::At({0, 1}, {30, -43}, {170, 64}), Place::At({0, 0}, {30, 24}, {200, 64})),
+                                   Phrase("BACK"), Palette::kButton, Type::kBody);
     auto& load = back.gameObject().AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
         l.loadDelay = Transition::kFadeSeconds + 0.1f;
         l.levelName = "Hub";
@@ -195,7 +191,7 @@ void BuildLootDemo(SceneContext& scene) {
     });
     back.onClick.AddCall(load.gameObject().ref(), Name("LoadLevel"));
     canvas.AddComponent<CancelPresses>([&](CancelPresses& c) { c.button = &back; });
-    MakeLanguageButton(canvas, Place::At({1, 1}, {-30, -20}, {90, 90}));
+    MakeLanguageButton(canvas, Spot(Place::At({1, 1}, {-30, -30}, {90, 90}), Place::At({1, 0}, {-30, 12}, {90, 90})));
 
     Kit::MakeEventSystem(world, &chest);
 }

@@ -11,13 +11,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/phrase_label.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/common/cancel_presses.h"
 #include "scenes/common/language_button.h"
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 #include "scenes/music/music_screen.h"
 #include "shell/restore_time_scale.h"
 
@@ -25,45 +24,37 @@ namespace Scenes {
 namespace {
 
 using namespace Platform;
+using Kit::Phrase;
 using Kit::Place;
-
-const Color kBackdrop{0.05f, 0.06f, 0.11f, 1};
-const Color kBand{0.1f, 0.12f, 0.22f, 1};
-const Color kCard{0.12f, 0.17f, 0.26f, 1};
-const Color kButton{0.18f, 0.23f, 0.33f, 1};
-const Color kAccent{0.95f, 0.45f, 0.2f, 1};
-const Color kToggle{0.2f, 0.4f, 0.55f, 1};
-const Color kText{0.9f, 0.94f, 1, 1};
-const Color kGold{1, 0.8f, 0.25f, 1};
-const Color kSlot{0.2f, 0.23f, 0.3f, 1};
-const Color kGem{0.35f, 0.85f, 1, 1};
+using Kit::Spot;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
 
 constexpr int kRows = 4;
-constexpr float kColumn = 280;  // the right column's centre
-
-Text& Words(Text& text) {
-    PhraseLabel::Attach(text);
-    return text;
-}
+constexpr float kColumn = 280;  // the right column's centre in landscape windows
 
 // A button that sends `op` to the screen when pressed; its label is a phrase.
-Button& Control(GameObject& parent, GameObject& screen, const char* name, const Place& place, const char* phrase,
+Button& Control(GameObject& parent, GameObject& screen, const char* name, const Spot& spot, const char* phrase,
                 const char* op, Color fill, int fontSize, AudioClip* click) {
-    Button& b = Kit::MakeButton(parent, name, place, phrase, fill, kText, fontSize);
-    Words(*b.gameObject().Find("Label")->GetComponent<Text>());
+    Button& b = Kit::MakeButton(parent, name, spot, Phrase(phrase), fill, fontSize);
     b.onClick.AddCall(screen.ref(), Name(op));
     MenuAudio::ClickSound(b, click);
     return b;
 }
 
 // A bar: a dark slot with a filled image over it growing from the left; returns the fill.
-Image& Bar(GameObject& parent, const char* name, const Place& place, Color color) {
-    Kit::MakePanel(parent, std::string(name) + "Slot", place, kSlot, false);
-    Image& fill = Kit::MakePanel(parent, name, place, color, false);
+Image& Bar(GameObject& parent, const char* name, const Spot& spot, Color color) {
+    Kit::MakePanel(parent, std::string(name) + "Slot", spot, Palette::kSlot, false);
+    Image& fill = Kit::MakePanel(parent, name, spot, color, false);
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.SetFillAmount(0);
     return fill;
+}
+
+// One spot in a landscape window at (x, y) in the right column, another in a portrait one.
+Spot At(Vec2 landscape, Vec2 portrait, Vec2 size, Vec2 portraitSize) {
+    return Spot(Place::Centre(landscape, size), Place::Centre(portrait, portraitSize));
 }
 
 void BuildMusic(SceneContext& scene) {
@@ -71,39 +62,40 @@ void BuildMusic(SceneContext& scene) {
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
     GameObject& camera = world.CreateObject("Main Camera");
     camera.SetTag(Name("MainCamera"));
-    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = kBackdrop; });
+    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = Palette::kBackdrop; });
     MenuAudio::MakeMusic(world);
     const MenuAudio::Clips clips = MenuAudio::Sounds();
     GameObject& fade = Transition::FadeTemplate(world);
 
     GameObject& canvas = Kit::MakeCanvas(world, "MusicCanvas", 0);
-    Kit::MakePanel(canvas, "Backdrop", Place::Stretch(), kBackdrop, false);
-    Kit::MakePanel(canvas, "Band", Place::Band(1, 0, 130), kBand, false);
-    Words(Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -20}, {1000, 70}), "MUSIC", 60, kGold));
-    Words(Kit::MakeLabel(canvas, "Subtitle", Place::At({0.5f, 1}, {0, -88}, {1000, 32}), "OUR OWN FOUR TRACKS", 24, kText));
+    Kit::MakeBackdrop(canvas);
+    Kit::MakeTitleBand(canvas, Phrase("MUSIC"), Palette::kGold, Phrase("OUR OWN FOUR TRACKS"));
 
     GameObject& screenObject = world.CreateObject("MusicScreen");
     MusicScreen& screen = screenObject.AddComponent<MusicScreen>([&](MusicScreen& s) {
-        s.rowColor = kCard;
-        s.litRowColor = kAccent;
+        s.rowColor = Palette::kCard;
+        s.litRowColor = Palette::kAccent;
     });
 
-    // The track list.
-    Kit::MakePanel(canvas, "TrackCard", Place::Centre({-330, 0}, {540, 380}), kBand, false);
-    Words(Kit::MakeLabel(canvas, "TracksCaption", Place::Centre({-330, 150}, {500, 40}), "TRACKS", 26, kGold));
+    // The track list: on the left in landscape, on top in portrait.
+    Kit::MakePanel(canvas, "TrackCard", At({-330, 0}, {0, 240}, {540, 380}, {660, 380}), Palette::kBand, false);
+    Kit::MakeLabel(canvas, "TracksCaption", At({-330, 150}, {0, 390}, {500, 40}, {600, 40}), Phrase("TRACKS"), Type::kBody,
+                   Palette::kGold);
     for (int i = 0; i < kRows; ++i) {
         const std::string row = "Track" + std::to_string(i + 1);
-        Image& panel = Kit::MakePanel(canvas, row, Place::Centre({-330, 80 - float(i) * 74}, {500, 62}), kCard, false);
-        Text& name = Kit::MakeLabel(panel.gameObject(), "Name", Place::Stretch(), "", 26, kText, TextAnchor::MiddleLeft);
-        name.gameObject().GetComponent<RectTransform>()->sizeDelta = Vec2(-40, 0);
+        const float y = float(i) * 74;
+        Image& panel = Kit::MakePanel(canvas, row, At({-330, 80 - y}, {0, 320 - y}, {500, 62}, {620, 62}), Palette::kCard, false);
+        Text& name = Kit::MakeLabel(panel.gameObject(), "Name", Place::At({0, 0.5f}, {24, 0}, {440, 50}), "", Type::kBody,
+                                    Palette::kText, TextAnchor::MiddleLeft);
         screen.trackRows.emplace_back(&panel);
         screen.trackNames.emplace_back(&name);
     }
 
     // Now playing and the progress.
-    Text& line = Kit::MakeLabel(canvas, "NowPlaying", Place::Centre({kColumn, 150}, {640, 44}), Music::NowPlaying::kNoTrack, 26, kText);
+    Text& line = Kit::MakeLabel(canvas, "NowPlaying", At({kColumn, 150}, {0, -10}, {640, 44}, {680, 44}),
+                                Music::NowPlaying::kNoTrack, Type::kBody);
     world.CreateObject("NowPlayingLine").AddComponent<Music::NowPlaying>([&](Music::NowPlaying& n) { n.nowPlayingText = &line; });
-    screen.progressBar = &Bar(canvas, "Progress", Place::Centre({kColumn, 108}, {600, 14}), kAccent);
+    screen.progressBar = &Bar(canvas, "Progress", At({kColumn, 108}, {0, -50}, {600, 14}, {640, 14}), Palette::kAccent);
 
     // Transport: previous, play or pause, stop, next, ten seconds back and on.
     const struct {
@@ -115,9 +107,10 @@ void BuildMusic(SceneContext& scene) {
                      {"BackButton10", "-10 S", "Back"},  {"ForwardButton10", "+10 S", "Forward"}};
     Button* play = nullptr;
     for (int i = 0; i < 6; ++i) {
-        const Place place = Place::Centre({kColumn + (float(i) - 2.5f) * 102, 40}, {94, 72});
-        Button& b = Control(canvas, screenObject, transport[i].name, place, transport[i].phrase, transport[i].op,
-                            i == 1 ? kAccent : kButton, 22, clips.click);
+        const float k = float(i) - 2.5f;
+        Button& b = Control(canvas, screenObject, transport[i].name, At({kColumn + k * 102, 40}, {k * 110, -130}, {94, 72}, {102, 84}),
+                            transport[i].phrase, transport[i].op, i == 1 ? Palette::kAccent : Palette::kButton,
+                            Type::kCaption + 2, clips.click);
         if (i == 1) play = &b;
     }
     screen.playLabel = play->gameObject().Find("Label")->GetComponent<PhraseLabel>();
@@ -133,23 +126,24 @@ void BuildMusic(SceneContext& scene) {
                    {"RecycleButton", "RECYCLE ON", "ToggleRecycle", &MusicScreen::recycleLabel},
                    {"MuteButton", "MUTE OFF", "ToggleMute", &MusicScreen::muteLabel}};
     for (int i = 0; i < 4; ++i) {
-        const Place place = Place::Centre({kColumn + (float(i) - 1.5f) * 152, -55}, {144, 72});
-        Button& b = Control(canvas, screenObject, toggles[i].name, place, toggles[i].phrase, toggles[i].op, kToggle, 20,
-                            clips.click);
+        const float k = float(i) - 1.5f;
+        Button& b = Control(canvas, screenObject, toggles[i].name, At({kColumn + k * 152, -55}, {k * 166, -240}, {144, 72}, {158, 84}),
+                            toggles[i].phrase, toggles[i].op, Palette::kToggle, Type::kCaption, clips.click);
         if (toggles[i].label) screen.*toggles[i].label = b.gameObject().Find("Label")->GetComponent<PhraseLabel>();
     }
 
     // Volume.
-    Words(Kit::MakeLabel(canvas, "VolumeCaption", Place::Centre({kColumn, -118}, {400, 30}), "VOLUME", 22, kGold));
-    Control(canvas, screenObject, "VolumeDownButton", Place::Centre({kColumn - 260, -158}, {80, 60}), "−", "VolumeDown",
-            kButton, 32, clips.click);
-    screen.volumeBar = &Bar(canvas, "Volume", Place::Centre({kColumn, -158}, {400, 18}), kGem);
-    Control(canvas, screenObject, "VolumeUpButton", Place::Centre({kColumn + 260, -158}, {80, 60}), "+", "VolumeUp",
-            kButton, 32, clips.click);
+    Kit::MakeLabel(canvas, "VolumeCaption", At({kColumn, -118}, {0, -322}, {400, 30}, {400, 30}), Phrase("VOLUME"),
+                   Type::kCaption, Palette::kGold);
+    Control(canvas, screenObject, "VolumeDownButton", At({kColumn - 260, -158}, {-260, -370}, {80, 60}, {90, 72}), "−",
+            "VolumeDown", Palette::kButton, Type::kLarge, clips.click);
+    screen.volumeBar = &Bar(canvas, "Volume", At({kColumn, -158}, {0, -370}, {400, 18}, {380, 18}), Palette::kGem);
+    Control(canvas, screenObject, "VolumeUpButton", At({kColumn + 260, -158}, {260, -370}, {80, 60}, {90, 72}), "+",
+            "VolumeUp", Palette::kButton, Type::kLarge, clips.click);
 
     // Back to the hub, and the language.
-    Button& back = Kit::MakeButton(canvas, "BackButton", Place::At({0, 0}, {40, 36}, {200, 70}), "BACK", kButton, kText, 26);
-    Words(*back.gameObject().Find("Label")->GetComponent<Text>());
+    Button& back = Kit::MakeButton(canvas, "BackButton", Spot(Place::At({0, 0}, {40, 36}, {200, 70}), Place::At({0, 0}, {40, 60}, {240, 84})),
+                                   Phrase("BACK"));
     auto& load = back.gameObject().AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
         l.loadDelay = Transition::kFadeSeconds + 0.1f;
         l.levelName = "Hub";
@@ -159,7 +153,7 @@ void BuildMusic(SceneContext& scene) {
     });
     back.onClick.AddCall(load.gameObject().ref(), Name("LoadLevel"));
     canvas.AddComponent<CancelPresses>([&](CancelPresses& c) { c.button = &back; });
-    MakeLanguageButton(canvas, Place::At({1, 0}, {-40, 36}, {90, 90}));
+    MakeLanguageButton(canvas, Spot(Place::At({1, 0}, {-40, 36}, {90, 90}), Place::At({1, 0}, {-40, 52}, {100, 100})));
 
     Kit::MakeEventSystem(world, &play->gameObject());
 }

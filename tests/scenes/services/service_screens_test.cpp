@@ -44,7 +44,7 @@ TEST_F(ServiceScreens, TheMusicScreenDrivesTheManagerAndShowsItsState) {
                           "--query", "MusicManager/FlexibleMusicManager.repeat", "--query",
                           "MusicManager/FlexibleMusicManager.saveVolume", "--query", "MusicCanvas/PlayButton/Label/Text.text",
                           "--query", "MusicCanvas/RepeatButton/Label/Text.text", "--query", "MusicCanvas/Track2/Name/Text.text",
-                          "--query", "MusicCanvas/Title/Text.text"});
+                          "--query", "MusicCanvas/Band/Title/Text.text"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(Has(run.out, "error")) << run.out;
     EXPECT_TRUE(Has(run.out, "NowPlaying/Text.text = 2.  Moonlit Harbor (")) << run.out;
