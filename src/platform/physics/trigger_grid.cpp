@@ -23,18 +23,6 @@ std::int32_t CellNumber(float cells) { return std::int32_t(std::min(cells, kCell
 
 float Width(const Bounds& b) { return std::max(b.max.x - b.min.x, b.max.z - b.min.z); }
 
-// Appends the pairs between volume `a` and the volumes of sorted[begin, end).
-template <class Refs>
-void PairWithRange(std::uint32_t a, const Refs& sorted, std::uint32_t begin, std::uint32_t end,
-                   const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
-                   std::vector<TriggerGrid::Pair>& pairs) {
-    const Bounds& ba = bounds[a];
-    const bool triggerA = trigger[a];
-    for (std::uint32_t j = begin; j < end; ++j) {
-        const std::uint32_t b = sorted[j].volume;
-        if ((triggerA || trigger[b]) && ba.Overlaps(bounds[b])) pairs.push_back(std::minmax(a, b));
-    }
-}
 
 }  // namespace
 
@@ -55,8 +43,23 @@ void TriggerGrid::PairWithCell(const Ref& a, std::int32_t x, std::int32_t z, con
 
 // Cells numbered row by row: the cell to the right is the next bucket and the three cells above
 // are three consecutive buckets, so each cell pairs its volumes with two runs of sorted_.
+void TriggerGrid::PairWithRun(std::uint32_t i, std::uint32_t begin, std::uint32_t end, std::vector<Pair>& pairs) const {
+    const Bounds& ba = sortedBounds_[i];
+    const bool triggerA = sortedTriggers_[i];
+    for (std::uint32_t j = begin; j < end; ++j)
+        if ((triggerA || sortedTriggers_[j]) && ba.Overlaps(sortedBounds_[j]))
+            pairs.push_back(std::minmax(sorted_[i].volume, sorted_[j].volume));
+}
+
 void TriggerGrid::PairDenseCells(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
-                                 std::vector<Pair>& pairs) const {
+                                 std::vector<Pair>& pairs) {
+    // The runs are read in order, so their bounds and flags are copied in sorted order first.
+    sortedBounds_.resize(sorted_.size());
+    sortedTriggers_.resize(sorted_.size());
+    for (std::size_t i = 0; i < sorted_.size(); ++i) {
+        sortedBounds_[i] = bounds[sorted_[i].volume];
+        sortedTriggers_[i] = trigger[sorted_[i].volume];
+    }
     const auto width = std::uint32_t(width_);
     for (std::uint32_t c = 0; c < buckets_; ++c) {
         const std::uint32_t begin = starts_[c], end = starts_[c + 1];
@@ -69,9 +72,8 @@ void TriggerGrid::PairDenseCells(const std::vector<Bounds>& bounds, const std::v
             aboveEnd = starts_[std::min<std::size_t>(x + 1 < width ? c + width + 2 : c + width + 1, buckets_)];
         }
         for (std::uint32_t i = begin; i < end; ++i) {
-            const std::uint32_t a = sorted_[i].volume;
-            PairWithRange(a, sorted_, i + 1, right, bounds, trigger, pairs);
-            PairWithRange(a, sorted_, aboveBegin, aboveEnd, bounds, trigger, pairs);
+            PairWithRun(i, i + 1, right, pairs);
+            PairWithRun(i, aboveBegin, aboveEnd, pairs);
         }
     }
 }

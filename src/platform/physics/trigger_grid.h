@@ -42,7 +42,8 @@ private:
 
     std::uint32_t BucketOf(std::int32_t x, std::int32_t z) const;
     void PairDenseCells(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
-                        std::vector<Pair>& pairs) const;
+                        std::vector<Pair>& pairs);
+    void PairWithRun(std::uint32_t i, std::uint32_t begin, std::uint32_t end, std::vector<Pair>& pairs) const;
     void PairHashedCells(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
                          std::vector<Pair>& pairs) const;
     void PairWithCell(const Ref& a, std::int32_t x, std::int32_t z, const std::vector<Bounds>& bounds,
@@ -56,6 +57,8 @@ private:
     std::vector<float> sizes_;           // scratch for the median
     std::vector<unsigned char> places_;  // per volume
     std::vector<Ref> refs_, sorted_;     // one per volume in the grid
+    std::vector<Bounds> sortedBounds_;            // the dense pass's copy, in sorted_ order
+    std::vector<unsigned char> sortedTriggers_;
     std::vector<std::uint32_t> starts_;  // bucket -> first place in sorted_; one more for the end
     std::vector<std::uint32_t> large_;   // volumes outside the grid
 };
