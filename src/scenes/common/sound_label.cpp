@@ -3,6 +3,7 @@
 #include "common/toggle_sound.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
+#include "scenes/kit/ui_kit.h"
 
 namespace Scenes {
 
@@ -10,8 +11,12 @@ void SoundLabel::LateUpdate() {
     Platform::Text* text = label.Get();
     const Vexmoor::VexToggleSound* sound = GetComponent<Vexmoor::VexToggleSound>();
     if (!text || !sound) return;
-    const char* wanted = sound->currentState >= 0.5f ? "SOUND ON" : "SOUND OFF";
-    if (text->text != wanted) text->text = wanted;
+    const bool on = sound->currentState >= 0.5f;
+    if (written_ && on == shownOn_) return;
+    written_ = true;
+    shownOn_ = on;
+    // A phrase, so the label follows a change of language by itself.
+    Kit::SetWords(*text, Kit::Phrase(on ? "SOUND ON" : "SOUND OFF"));
 }
 
 }  // namespace Scenes

@@ -22,6 +22,10 @@ public:
     static void Describe(Platform::ClassBuilder<SoundLabel>& b) {
         b.Field("label", &SoundLabel::label);
     }
+
+private:
+    bool written_ = false;
+    bool shownOn_ = false;
 };
 
 }  // namespace Scenes

@@ -1,7 +1,9 @@
 // "Hub": the app's home after the entry screen. One big card per game that exists opens that
-// game's menu: side by side in a landscape window, one above the other in a portrait one. The
-// sound switch and quitting sit below; Escape asks whether to quit. The menu theme starts here
-// and keeps playing into the games' menus.
+// game's menu: side by side in a landscape window, one above the other in a portrait one. Under
+// them the services (the music player, the loot demo, the ads test screen), and at the foot the
+// sound switch, the language and quitting; Escape asks whether to quit. Hint hands pulse now and
+// then over what can be pressed, a mascot sometimes waves from the title band, and W takes a
+// screenshot.
 #include <algorithm>
 
 #include "common/load_level.h"
@@ -11,16 +13,22 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/common/language_button.h"
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
+#include "scenes/hub/hub_decor.h"
 #include "scenes/kit/kit.h"
 #include "shell/app_quit.h"
+#include "shell/hand_switch.h"
+#include "shell/random_show_character.h"
 #include "shell/restore_time_scale.h"
+#include "shell/screen_shot.h"
 
 namespace Scenes {
 namespace {
 
 using namespace Platform;
+using Kit::Phrase;
 using Kit::Place;
 using Kit::Spot;
 namespace Palette = Kit::Palette;
@@ -55,10 +63,14 @@ Button& MakeGameCard(GameObject& canvas, const GameCard& game, const Spot& spot,
     GameObject& o = card.gameObject();
     Kit::MakePanel(o, "Stripe", Place::At({0.5f, 1}, {0, -4}, {-1, 14}), game.stripe, false);
     // Inside the card, places are fractions of its size, so one arrangement serves both shapes.
-    Kit::MakeLabel(o, "Title", Place::At({0.5f, 0.78f}, {0, 0}, {-1, 80}), game.title, Type::kTitle - 8, Palette::kGold);
-    Kit::MakeLabel(o, "Tagline", Place::At({0.5f, 0.5f}, {0, 0}, {-1, 40}), game.tagline, Type::kBody - 4, Palette::kText);
+    Text& title = Kit::MakeLabel(o, "Title", Place::At({0.5f, 0.78f}, {0, 0}, {-1, 80}), Phrase(game.title), Type::kTitle - 8,
+                                 Palette::kGold);
+    Text& tagline = Kit::MakeLabel(o, "Tagline", Place::At({0.5f, 0.5f}, {0, 0}, {-1, 40}), Phrase(game.tagline),
+                                   Type::kBody - 4, Palette::kText);
+    // Three cards side by side are narrow: long names shrink to fit rather than run over.
+    for (Text* t : {&title, &tagline}) t->bestFit = true;
     Kit::MakePanel(o, "PlayBadge", Place::At({0.5f, 0.22f}, {0, 0}, {240, 64}), game.stripe, false);
-    Kit::MakeLabel(o, "Play", Place::At({0.5f, 0.22f}, {0, 0}, {240, 64}), "PLAY", Type::kLarge - 2, Palette::kText);
+    Kit::MakeLabel(o, "Play", Place::At({0.5f, 0.22f}, {0, 0}, {240, 64}), Phrase("PLAY"), Type::kLarge - 2, Palette::kText);
     Vexmoor::VexLoadLevel& load = o.AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
         l.loadDelay = Transition::kFadeSeconds + 0.1f;
         l.levelName = game.menuScene;
@@ -84,7 +96,7 @@ void BuildHub(SceneContext& scene) {
 
     GameObject& canvas = Kit::MakeCanvas(world, "HubCanvas", 0);
     Kit::MakeBackdrop(canvas);
-    Kit::MakeTitleBand(canvas, "POCKET ARCADE", Palette::kGold, "CHOOSE A GAME");
+    GameObject& band = Kit::MakeTitleBand(canvas, Phrase("POCKET ARCADE"), Palette::kGold, Phrase("CHOOSE A GAME"));
 
     const int count = int(std::size(kGames));
     Button* first = nullptr;
@@ -93,16 +105,50 @@ void BuildHub(SceneContext& scene) {
         if (!first) first = &card;
     }
 
-    const Spot soundSpot(Place::At({0, 0}, {40, 40}, {220, 72}), Place::At({0, 0}, {40, 60}, {300, 90}));
+    // The services, in a row under the games.
+    const struct {
+        const char* name;
+        const char* phrase;
+        const char* scene;
+    } services[] = {{"MusicButton", "MUSIC", "Music"}, {"LootButton", "LOOT DEMO", "LootDemo"},
+                    {"AdsTestButton", "ADS TEST", "AdsTest"}};
+    int available = 0;  // a screen that is not built into this app gets no button
+    for (const auto& service : services) available += SceneRegistry::Find(service.scene) ? 1 : 0;
+    Button* musicButton = nullptr;
+    Spot musicSpot(Place{});
+    int shown = 0;
+    for (const auto& service : services) {
+        if (!SceneRegistry::Find(service.scene)) continue;
+        const float k = float(shown++) - float(available - 1) * 0.5f;
+        Button& b = Kit::MakeButton(canvas, service.name,
+                                    Spot(Place::Centre({k * 290, -185}, {260, 66}), Place::Centre({k * 228, -455}, {212, 70})),
+                                    Phrase(service.phrase), Palette::kButton, Type::kButton - 4);
+        auto& load = b.gameObject().AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
+            l.loadDelay = Transition::kFadeSeconds + 0.1f;
+            l.levelName = service.scene;
+            l.transitionEffect = fade.ref();
+            l.soundLoad = clips.click;
+            l.soundSourceTag = MenuAudio::kMusicTag;
+        });
+        b.onClick.AddCall(load.gameObject().ref(), Name("LoadLevel"));
+        if (!musicButton) {
+            musicButton = &b;
+            musicSpot = Spot(Place::Centre({k * 290, -185}, {260, 66}), Place::Centre({k * 228, -455}, {212, 70}));
+        }
+    }
+
+    const Spot soundSpot(Place::At({0, 0}, {40, 40}, {220, 72}), Place::At({0, 0}, {40, 40}, {240, 84}));
     Button& sound = MenuAudio::MakeSoundButton(canvas, soundSpot, {MenuAudio::kMusicTag});
     MenuAudio::ClickSound(sound, clips.click);
-    Button& quit = Kit::MakeButton(canvas, "QuitButton", Spot(Place::At({1, 0}, {-40, 40}, {220, 72}), Place::At({1, 0}, {-40, 60}, {300, 90})),
-                                   "QUIT");
+    MakeLanguageButton(canvas, Spot(Place::At({0.5f, 0}, {0, 30}, {92, 92}), Place::At({0.5f, 0}, {0, 36}, {96, 96})));
+    Button& quit = Kit::MakeButton(canvas, "QuitButton", Spot(Place::At({1, 0}, {-40, 40}, {220, 72}), Place::At({1, 0}, {-40, 40}, {240, 84})),
+                                   Phrase("QUIT"));
     quit.onClick.AddCall(quitter.ref(), Name("QuitGame"));
     MenuAudio::ClickSound(quit, clips.click);
 
     // Escape, the pad's B or a phone's back gesture asks before the app closes.
-    Kit::Confirm confirm = Kit::MakeConfirm(world, "QuitConfirm", "QUIT POCKET ARCADE?", "QUIT", "STAY");
+    Kit::Confirm confirm =
+        Kit::MakeConfirm(world, "QuitConfirm", Phrase("QUIT POCKET ARCADE?"), Phrase("QUIT"), Phrase("STAY"));
     confirm.yes->onClick.AddCall(quitter.ref(), Name("QuitGame"));
     Kit::PopupKeys& keys = canvas.AddComponent<Kit::PopupKeys>([&](Kit::PopupKeys& k) {
         k.popup = confirm.popup.canvas->ref();
@@ -111,6 +157,24 @@ void BuildHub(SceneContext& scene) {
     });
     confirm.no->onClick.AddCall(keys.gameObject().ref(), Name("Close"));
     for (Button* b : {confirm.yes, confirm.no}) MenuAudio::ClickSound(*b, clips.click);
+
+    // Hints and the mascot.
+    GameObject& hints = Kit::MakeElement(canvas, "Hints", Place::Stretch());
+    const Place firstCard = CardSpot(0, count).landscape, firstCardTall = CardSpot(0, count).portrait;
+    GameObject& cardHand = HubDecor::MakeHand(hints, "CardHand",
+                                              Spot(Place::Centre(firstCard.position + Vec2(150, -90), {70, 70}),
+                                                   Place::Centre(firstCardTall.position + Vec2(170, -70), {70, 70})));
+    std::vector<ObjectRef> hands{cardHand.ref()};
+    if (musicButton)
+        hands.push_back(HubDecor::MakeHand(hints, "MusicHand",
+                                           Spot(Place::Centre(musicSpot.landscape.position + Vec2(110, -30), {60, 60}),
+                                                Place::Centre(musicSpot.portrait.position + Vec2(90, -30), {60, 60})))
+                            .ref());
+    hints.AddComponent<Shell::HandSwitch>([&](Shell::HandSwitch& h) { h.hands = hands; });
+    band.AddComponent<Shell::RandomShowCharacter>([&](Shell::RandomShowCharacter& r) {
+        r.characters = HubDecor::MakeMascots(band, Spot(Place::At({0, 0.5f}, {40, 0}, {110, 110}), Place::At({1, 0.5f}, {-16, -10}, {90, 90})));
+    });
+    world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();
 
     canvas.AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = first->gameObject().ref(); });
     Kit::MakeEventSystem(world, &first->gameObject());

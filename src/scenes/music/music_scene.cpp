@@ -102,7 +102,7 @@ void BuildMusic(SceneContext& scene) {
         const char* name;
         const char* phrase;
         const char* op;
-    } transport[] = {{"PrevButton", "PREV", "Previous"}, {"PlayButton", "PLAY", "PlayPause"},
+    } transport[] = {{"PrevButton", "PREV", "Previous"}, {"PlayButton", "PLAY MUSIC", "PlayPause"},
                      {"StopButton", "STOP", "Stop"},     {"NextButton", "NEXT", "Next"},
                      {"BackButton10", "-10 S", "Back"},  {"ForwardButton10", "+10 S", "Forward"}};
     Button* play = nullptr;

@@ -60,7 +60,7 @@ void MusicScreen::Update() {
     const int flags = (m->IsPlaying() ? 1 : 0) | (m->repeat ? 2 : 0) | (m->recycle ? 4 : 0) | (m->IsMuted() ? 8 : 0);
     if (flags != shownFlags_) {
         shownFlags_ = flags;
-        ShowPhrase(playLabel, m->IsPlaying() ? "PAUSE" : "PLAY");
+        ShowPhrase(playLabel, m->IsPlaying() ? "PAUSE" : "PLAY MUSIC");
         ShowPhrase(repeatLabel, m->repeat ? "REPEAT ON" : "REPEAT OFF");
         ShowPhrase(recycleLabel, m->recycle ? "RECYCLE ON" : "RECYCLE OFF");
         ShowPhrase(muteLabel, m->IsMuted() ? "MUTE ON" : "MUTE OFF");
