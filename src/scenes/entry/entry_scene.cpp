@@ -55,9 +55,9 @@ void BuildEntry(SceneContext& scene) {
     // Portrait: the name sits higher and a little smaller, to fit the narrow screen.
     Kit::MakePanel(canvas, "Band", Spot(Place::Band(0.5f, 40, 190), Place::Band(0.5f, 120, 330)), Palette::kBand, false);
     Kit::MakeLabel(canvas, "Title", Spot(Place::Centre({0, 70}, {1200, 110}), Place::Centre({0, 200}, {700, 110})),
-                   "POCKET ARCADE", Kit::FontSize(Type::kHero, 72), Palette::kGold);
+                   Kit::Phrase("POCKET ARCADE"), Kit::FontSize(Type::kHero, 72), Palette::kGold);
     Kit::MakeLabel(canvas, "Subtitle", Spot(Place::Centre({0, -5}, {1200, 50}), Place::Centre({0, 20}, {700, 50})),
-                   "THREE ARCADE GAMES IN YOUR POCKET", Kit::FontSize(Type::kBody + 2, Type::kBody), Palette::kText);
+                   Kit::Phrase("THREE ARCADE GAMES IN YOUR POCKET"), Kit::FontSize(Type::kBody + 2, Type::kBody), Palette::kText);
 
     // The whole screen is the button: any tap or click enters at once. Its focus frame hugs the
     // prompt, which is what Enter presses.
@@ -66,7 +66,7 @@ void BuildEntry(SceneContext& scene) {
     GameObject& focus = *enter.gameObject().Find("Focus");
     Kit::Arrange(focus, Spot(Place::Centre({0, -210}, {520, 76}), Place::Centre({0, -300}, {560, 76})));
     Text& prompt = Kit::MakeLabel(canvas, "Prompt", Spot(Place::Centre({0, -210}, {900, 60}), Place::Centre({0, -300}, {700, 60})),
-                                  StartPrompt(Device::kind()), Type::kLarge - 2, Palette::kText);
+                                  Kit::Phrase(StartPrompt(Device::kind())), Type::kLarge - 2, Palette::kText);
     prompt.gameObject().AddComponent<Animation>([](Animation& a) { a.clip = &PromptPulse(); });
     Kit::MakeEventSystem(world, &enter.gameObject());
 }

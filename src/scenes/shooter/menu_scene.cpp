@@ -17,8 +17,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/common/language_button.h"
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
+#include "scenes/hub/hub_decor.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shooter/arena_camera.h"
 #include "scenes/shooter/shooter_models.h"
@@ -26,7 +28,9 @@
 #include "scenes/shooter/shop_screen.h"
 #include "scenes/shooter/stage_menu_keys.h"
 #include "scenes/shooter/stage_names.h"
+#include "shell/hand_switch.h"
 #include "shell/restore_time_scale.h"
+#include "shell/screen_shot.h"
 #include "shooter/menu/vex_stage_selector.h"
 
 namespace Scenes {
@@ -51,7 +55,7 @@ AnimationClip& Pulse() {
 }
 
 Button& PulsingButton(GameObject& parent, const char* name, const Spot& spot, const char* label, Color fill, int size) {
-    Button& b = Kit::MakeButton(parent, name, spot, label, fill, size);
+    Button& b = Kit::MakeButton(parent, name, spot, Kit::Phrase(label), fill, size);
     b.gameObject().AddComponent<Animation>([](Animation& a) {
         a.clip = &Pulse();
         a.playAutomatically = false;
@@ -100,10 +104,10 @@ struct StageCard {
 StageCard MakeStageCard(GameObject& canvas) {
     StageCard card{};
     GameObject& panel = Kit::MakeCard(canvas, "StageCard", Place::Centre({0, 30}, {640, 330})).gameObject();
-    Kit::MakeLabel(panel, "Caption", Place::At({0.5f, 1}, {0, -26}, {600, 30}), "STAGE", Type::kCaption, Palette::kTextDim);
+    Kit::MakeLabel(panel, "Caption", Place::At({0.5f, 1}, {0, -26}, {600, 30}), Kit::Phrase("STAGE"), Type::kCaption, Palette::kTextDim);
     card.title = &Kit::MakeLabel(panel, "StageTitle", Place::At({0.5f, 1}, {0, -60}, {600, 70}), "", Type::kHeading, Palette::kText);
 
-    Kit::MakeLabel(panel, "BestCaption", Place::Centre({-90, -10}, {160, 40}), "BEST", Type::kBody, Palette::kGold, TextAnchor::MiddleRight);
+    Kit::MakeLabel(panel, "BestCaption", Place::Centre({-90, -10}, {160, 40}), Kit::Phrase("BEST"), Type::kBody, Palette::kGold, TextAnchor::MiddleRight);
     card.best = &Kit::MakeLabel(panel, "Best", Place::Centre({135, -10}, {240, 56}), "0", Type::kHeading, Palette::kGold, TextAnchor::MiddleLeft);
 
     // Three star slots; the gold bar grows over them by the stage's stars.
@@ -133,7 +137,7 @@ void BuildMenu(SceneContext& scene) {
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
     Kit::MakeBackdrop(canvas);
-    Kit::MakeTitleBand(canvas, "VEXMOOR ARENA", Palette::kAccent);
+    Kit::MakeTitleBand(canvas, Kit::Phrase("VEXMOOR ARENA"), Palette::kAccent);
 
     const StageCard card = MakeStageCard(canvas);
     for (Button* b : {card.prev, card.next}) MenuAudio::ClickSound(*b, clips.page);
@@ -162,11 +166,11 @@ void BuildMenu(SceneContext& scene) {
         d.menuCanvas = canvas.ref();
         d.openAtStart = scene.params.Word("open") == "shop";
     });
-    Button& shop = Kit::MakeButton(canvas, "ShopButton", Place::At({0.5f, 0}, {0, 28}, {300, 76}), "UPGRADE SHOP");
+    Button& shop = Kit::MakeButton(canvas, "ShopButton", Place::At({0.5f, 0}, {0, 28}, {300, 76}), Kit::Phrase("UPGRADE SHOP"));
     shop.onClick.AddCall(door.ref(), Name("Open"));
     MenuAudio::ClickSound(shop, clips.click);
 
-    Button& hub = Kit::MakeButton(canvas, "HubButton", Place::At({0, 0}, {36, 28}, {220, 76}), "< HUB");
+    Button& hub = Kit::MakeButton(canvas, "HubButton", Place::At({0, 0}, {36, 28}, {220, 76}), Kit::Phrase("< HUB"));
     hub.gameObject().AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
         l.loadDelay = Transition::kFadeSeconds + 0.1f;
         l.levelName = "Hub";
@@ -178,6 +182,11 @@ void BuildMenu(SceneContext& scene) {
 
     Button& sound = MenuAudio::MakeSoundButton(canvas, Place::At({1, 0}, {-36, 28}, {220, 76}), {MenuAudio::kMusicTag});
     MenuAudio::ClickSound(sound, clips.click);
+    MakeLanguageButton(canvas, Place::At({1, 1}, {-24, -10}, {90, 90}));
+    world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();
+    GameObject& hand = HubDecor::MakeHand(canvas, "StartHand", Place::Centre({215, -230}, {64, 64}));
+    // Now and then a hand pulses beside START.
+    canvas.AddComponent<Shell::HandSwitch>([&](Shell::HandSwitch& h) { h.hands = {hand.ref()}; });
 
     canvas.AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = card.start->gameObject().ref(); });
     canvas.AddComponent<StageMenuKeys>([&](StageMenuKeys& k) {

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "shell/joystick_switcher.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
@@ -82,6 +83,13 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud, co
 
     Button& pause = Kit::MakePauseButton(canvas, Spot(Place::At({1, 1}, {-330, -18}, {72, 72}), Place::At({1, 1}, {-20, -22}, {80, 80})));
     Bind(pause, controller, "Pause", Arg(true));
+    // The joystick switch under it: steer by the on-screen stick or by the pointer.
+    Button& stick = Kit::MakeButton(canvas, "JoystickSwitch", Spot(Place::At({1, 1}, {-330, -100}, {72, 72}), Place::At({1, 1}, {-112, -22}, {80, 80})),
+                                    Kit::Phrase("STICK"), Palette::kButton, Type::kHint, Palette::kInk);  // on white or grey
+    stick.navigation = NavigationMode::None;
+    hud.joystickSwitch = &stick.gameObject().AddComponent<Shell::JoystickSwitcher>(
+        [&](Shell::JoystickSwitcher& j) { j.controller = controller.ref(); });
+    Bind(stick, stick.gameObject(), "Switch");
 
     // Joystick mode: a stick at the lower left and a shoot button at the lower right.
     Image& pad = Kit::MakePanel(canvas, "Joystick", Spot(Place::At({0, 0}, {60, 60}, {220, 220}), Place::At({0, 0}, {50, 110}, {250, 250})),
@@ -111,11 +119,11 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud, co
 
 // The pause screen: resume, restart, main menu.
 GameObject& PauseCanvas(World& world, GameObject& controller) {
-    Kit::Popup popup = Kit::MakePopup(world, "PauseCanvas", "PAUSED", Palette::kText, {640, 440}, {640, 520}, 130);
-    Button& resume = Kit::AddAction(popup, "ResumeButton", "RESUME", true);
+    Kit::Popup popup = Kit::MakePopup(world, "PauseCanvas", Kit::Phrase("PAUSED"), Palette::kText, {640, 440}, {640, 520}, 130);
+    Button& resume = Kit::AddAction(popup, "ResumeButton", Kit::Phrase("RESUME"), true);
     Bind(resume, controller, "Unpause");
-    Bind(Kit::AddAction(popup, "RestartButton", "RESTART"), controller, "Restart");
-    Bind(Kit::AddAction(popup, "MenuButton", "MAIN MENU"), controller, "MainMenu");
+    Bind(Kit::AddAction(popup, "RestartButton", Kit::Phrase("RESTART")), controller, "Restart");
+    Bind(Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
     // Each time the screen shows, Enter lands on its first button; arrows move on from there.
     popup.canvas->AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = resume.gameObject().ref(); });
     return *popup.canvas;
@@ -123,14 +131,14 @@ GameObject& PauseCanvas(World& world, GameObject& controller) {
 
 // A game's end: the title, the score and the best, restart and main menu.
 GameObject& EndCanvas(World& world, const char* name, const char* title, Color titleColor, GameObject& controller) {
-    Kit::Popup popup = Kit::MakePopup(world, name, title, titleColor, {640, 500}, {640, 600}, 250);
+    Kit::Popup popup = Kit::MakePopup(world, name, Kit::Phrase(title), titleColor, {640, 500}, {640, 600}, 250);
     GameObject& canvas = *popup.canvas;
     // The controller writes these two, found directly under the canvas.
     Kit::MakeLabel(canvas, Keys::kTextScore, Place::Centre({0, 80}, {600, 56}), "SCORE 0", Type::kHeading - 4, Palette::kText);
     Kit::MakeLabel(canvas, Keys::kTextHighScore, Place::Centre({0, 25}, {600, 44}), "HIGH SCORE 0", Type::kButton, Palette::kGold);
-    Button& restart = Kit::AddAction(popup, "RestartButton", "RESTART", true);
+    Button& restart = Kit::AddAction(popup, "RestartButton", Kit::Phrase("RESTART"), true);
     Bind(restart, controller, "Restart");
-    Bind(Kit::AddAction(popup, "MenuButton", "MAIN MENU"), controller, "MainMenu");
+    Bind(Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
     canvas.AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = restart.gameObject().ref(); });
     return canvas;
 }

@@ -14,6 +14,10 @@ class Joystick;
 class Text;
 }  // namespace Platform
 
+namespace Shell {
+class JoystickSwitcher;
+}
+
 namespace Scenes {
 
 struct ShooterHud {
@@ -28,6 +32,7 @@ struct ShooterHud {
     Platform::GameObject* bossBar;  // hidden until a boss comes out
     Platform::Image* bossHealth;    // its fill
     Platform::Joystick* joystick;
+    Shell::JoystickSwitcher* joystickSwitch;  // starts at the controller's mode
     Platform::Text* scoreText;
 };
 

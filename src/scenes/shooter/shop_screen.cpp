@@ -55,7 +55,7 @@ constexpr StatRow kRows[] = {
 
 Button& MakeStatRow(GameObject& stats, const StatRow& row, float y, GameObject& shopObject, const MenuAudio::Clips& clips) {
     GameObject& r = Kit::MakeElement(stats, row.object, Place::Centre({0, y}, {420, 100}));
-    Kit::MakeLabel(r, "Caption", Place::At({0, 1}, {10, -4}, {240, 30}), row.caption, Type::kBody - 2, Palette::kText, TextAnchor::UpperLeft);
+    Kit::MakeLabel(r, "Caption", Place::At({0, 1}, {10, -4}, {240, 30}), Kit::Phrase(row.caption), Type::kBody - 2, Palette::kText, TextAnchor::UpperLeft);
     // The bar leaves room for the widest number ("5.99") before the upgrade button.
     Kit::MakePanel(r, "Back", Place::At({0, 0}, {10, 18}, {236, 26}), Palette::kSlot, false);
     Image& full = Kit::MakePanel(r, Vexmoor::Keys::kFill, Place::At({0, 0}, {10, 18}, {236, 26}), Palette::kGold, false);
@@ -81,7 +81,7 @@ VexShop& MakeShopScreen(World& world) {
     // The frame around the model: bands at the top and bottom and the stats panel at the right.
     Kit::MakePanel(base, "TopBand", Place::Band(1, 0, 96), Palette::kShade, false);
     Kit::MakePanel(base, "BottomBand", Place::Band(0, 0, 150), Palette::kShade, false);
-    Kit::MakeLabel(base, "Title", Place::At({0, 1}, {36, -20}, {500, 56}), "UPGRADE SHOP", Type::kHeading - 4, Palette::kAccent,
+    Kit::MakeLabel(base, "Title", Place::At({0, 1}, {36, -20}, {500, 56}), Kit::Phrase("UPGRADE SHOP"), Type::kHeading - 4, Palette::kAccent,
                    TextAnchor::MiddleLeft);
     Text& money = Kit::MakeLabel(base, "Money", Place::At({1, 1}, {-36, -20}, {420, 56}), "0$", Type::kHeading - 4, Palette::kGold,
                                  TextAnchor::MiddleRight);
@@ -101,14 +101,14 @@ VexShop& MakeShopScreen(World& world) {
     Button* upgrades[3];
     for (int i = 0; i < 3; ++i) upgrades[i] = &MakeStatRow(stats, kRows[i], 125 - float(i) * 125, canvas, clips);
 
-    Button& back = Kit::MakeButton(base, "Back", Place::At({0, 0}, {36, 47}, {170, 70}), "BACK");
+    Button& back = Kit::MakeButton(base, "Back", Place::At({0, 0}, {36, 47}, {170, 70}), Kit::Phrase("BACK"));
     // The menu behind the shop is a new one on every visit: the back button finds it when pressed.
     back.onClick.AddListener([] {
         if (ShopDoor* door = World::Current().FindObjectOfType<ShopDoor>()) door->Close();
     });
     MenuAudio::ClickSound(back, clips.click);
     Kit::MakeLabel(base, "Keys", Place::At({1, 0}, {-36, 22}, {640, 30}),
-                   "LEFT / RIGHT  PAGE     UP / DOWN  PICK     ENTER  PRESS     ESC  BACK", Type::kHint,
+                   Kit::Phrase("LEFT / RIGHT  PAGE     UP / DOWN  PICK     ENTER  PRESS     ESC  BACK"), Type::kHint,
                    Palette::kTextDim, TextAnchor::MiddleRight);
 
     canvas.AddComponent<ShopButtonStates>([&](ShopButtonStates& b) {

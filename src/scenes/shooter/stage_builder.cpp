@@ -23,6 +23,7 @@
 #include "shooter/controller/vex_game_controller.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "shell/joystick_switcher.h"
 #include "platform/ui/text.h"
 #include "shooter/vex_enemy.h"
 #include "shooter/vex_item.h"
@@ -143,7 +144,7 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
     MenuAudio::MakeSoundButton(*hud.pauseCanvas, Kit::Place::At({1, 1}, {-24, -24}, {220, 72}),
                                {"Sound", "GameController", MenuAudio::kMusicTag});
 
-    controllerObject.AddComponent<VexGameController>([&](VexGameController& c) {
+    VexGameController& controller = controllerObject.AddComponent<VexGameController>([&](VexGameController& c) {
         c.joystickControl = hud.joystick;
         c.joystickButton = hud.shootButton->ref();
         c.playerObject = t.player;
@@ -175,6 +176,7 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
         c.soundGameOver = sounds.gameOver;
         c.soundVictory = sounds.victory;
     });
+    hud.joystickSwitch->useJoystick = controller.UseJoyStick;
     controllerObject.AddComponent<PadSteering>();
     hud.gameCanvas->AddComponent<BossBar>([&](BossBar& b) {
         b.controller = controllerObject.GetComponent<VexGameController>();
