@@ -256,17 +256,23 @@ void BulletWorld::PlaceStaleInBullet() {
     anyStale_ = false;
 }
 
+void BulletWorld::StandAloneVolume(std::size_t dense, const ColliderEntry& e) {
+    volumes_[dense] = MakeVolume(e.params, e.position, e.rotation);
+    triggers_[dense] = e.params.trigger;
+    owners_[dense] = {e.id, e.object};
+}
+
 void BulletWorld::FindTriggerTouches() {
-    volumes_.clear();
-    bounds_.clear();
-    triggers_.clear();
-    owners_.clear();
-    for (std::int32_t slot : standAlone_) {
-        const ColliderEntry& e = *colliders_[std::size_t(slot)];
-        volumes_.push_back(MakeVolume(e.params, e.position, e.rotation));
-        triggers_.push_back(e.params.trigger);
-        owners_.push_back({e.id, e.object});
+    // SyncColliders has filled in the stand-alone colliders' volumes, unless colliders rejoined.
+    if (!standAloneVolumesReady_) {
+        ResizeStandAloneVolumes();
+        for (std::size_t i = 0; i < standAlone_.size(); ++i) StandAloneVolume(i, *colliders_[std::size_t(standAlone_[i])]);
     }
+    standAloneVolumesReady_ = false;
+    volumes_.resize(standAlone_.size());
+    triggers_.resize(standAlone_.size());
+    owners_.resize(standAlone_.size());
+    bounds_.clear();
     // A body's colliders move with it; a touch is the body's, as one object.
     for (std::int32_t slot : bodyList_) {
         const BodyEntry& b = *bodies_[std::size_t(slot)];
@@ -287,7 +293,14 @@ void BulletWorld::FindTriggerTouches() {
     }
 }
 
+void BulletWorld::ResizeStandAloneVolumes() {
+    volumes_.resize(standAlone_.size());
+    triggers_.resize(standAlone_.size());
+    owners_.resize(standAlone_.size());
+}
+
 void BulletWorld::SyncColliders() {
+    ResizeStandAloneVolumes();
     for (std::size_t i = 0; i < standAlone_.size(); ++i) {
         const std::int32_t slot = standAlone_[i];
         ColliderEntry& e = *colliders_[std::size_t(slot)];
@@ -310,6 +323,7 @@ void BulletWorld::SyncColliders() {
             world_->updateSingleAabb(e.standAlone.get());
             e.position = o.position();
             e.rotation = o.rotation();
+            StandAloneVolume(i, e);
             continue;
         }
         const Vec3 position = o.position();
@@ -320,7 +334,10 @@ void BulletWorld::SyncColliders() {
             e.bulletStale = true;
             anyStale_ = true;
         }
+        // While the entry is at hand: the trigger pass's volume.
+        StandAloneVolume(i, e);
     }
+    standAloneVolumesReady_ = rejoin_.empty();
     for (std::int32_t slot : rejoin_) {
         RemoveStandAlone(slot);
         ColliderEntry& e = *colliders_[std::size_t(slot)];

@@ -132,6 +132,8 @@ private:
     void SyncColliders();
     void PlaceStaleInBullet();
     void FindTriggerTouches();
+    void ResizeStandAloneVolumes();
+    void StandAloneVolume(std::size_t dense, const ColliderEntry& e);
     void SyncBodiesIn(float dt);
     void SyncBodiesOut();
 
@@ -158,6 +160,7 @@ private:
     std::vector<Bounds> bounds_;
     std::vector<unsigned char> triggers_;
     std::vector<Owner> owners_;
+    bool standAloneVolumesReady_ = false;  // SyncColliders filled them and nothing moved since
     std::vector<TriggerGrid::Pair> candidates_;
     TriggerGrid grid_;
     bool anyStale_ = false;
