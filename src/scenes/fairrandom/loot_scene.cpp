@@ -23,6 +23,7 @@
 #include "scenes/fairrandom/loot_pictures.h"
 #include "scenes/kit/kit.h"
 #include "shell/restore_time_scale.h"
+#include "shell/screen_shot.h"
 
 namespace Scenes {
 namespace {
@@ -193,6 +194,7 @@ void BuildLootDemo(SceneContext& scene) {
     canvas.AddComponent<CancelPresses>([&](CancelPresses& c) { c.button = &back; });
     MakeLanguageButton(canvas, Spot(Place::At({1, 1}, {-30, -30}, {90, 90}), Place::At({1, 0}, {-30, 12}, {90, 90})));
 
+    world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();
     Kit::MakeEventSystem(world, &chest);
 }
 

@@ -19,6 +19,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/music/music_screen.h"
 #include "shell/restore_time_scale.h"
+#include "shell/screen_shot.h"
 
 namespace Scenes {
 namespace {
@@ -155,6 +156,7 @@ void BuildMusic(SceneContext& scene) {
     canvas.AddComponent<CancelPresses>([&](CancelPresses& c) { c.button = &back; });
     MakeLanguageButton(canvas, Spot(Place::At({1, 0}, {-40, 36}, {90, 90}), Place::At({1, 0}, {-40, 52}, {100, 100})));
 
+    world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();
     Kit::MakeEventSystem(world, &play->gameObject());
 }
 

@@ -29,6 +29,7 @@
 #include "scenes/shooter/stage_menu_keys.h"
 #include "scenes/shooter/stage_names.h"
 #include "shell/hand_switch.h"
+#include "shell/random_show_character.h"
 #include "shell/restore_time_scale.h"
 #include "shell/screen_shot.h"
 #include "shooter/menu/vex_stage_selector.h"
@@ -137,7 +138,10 @@ void BuildMenu(SceneContext& scene) {
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
     Kit::MakeBackdrop(canvas);
-    Kit::MakeTitleBand(canvas, Kit::Phrase("VEXMOOR ARENA"), Palette::kAccent);
+    GameObject& band = Kit::MakeTitleBand(canvas, Kit::Phrase("VEXMOOR ARENA"), Palette::kAccent);
+    band.AddComponent<Shell::RandomShowCharacter>([&](Shell::RandomShowCharacter& r) {
+        r.characters = HubDecor::MakeMascots(band, Place::At({0, 0.5f}, {24, 0}, {90, 90}));
+    });
 
     const StageCard card = MakeStageCard(canvas);
     for (Button* b : {card.prev, card.next}) MenuAudio::ClickSound(*b, clips.page);

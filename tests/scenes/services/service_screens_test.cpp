@@ -79,4 +79,19 @@ TEST_F(ServiceScreens, TheLootChestOpensByPointerAndBySubmitAndCancelGoesBack) {
     EXPECT_TRUE(Has(run.out, "\"scene\":\"Hub\"")) << run.out;
 }
 
+TEST_F(ServiceScreens, OnePressOfTheLanguageButtonRewritesTheWholeHubInTheSameFrame) {
+    // The press lands in the frame at 0.5 s; the run ends with that frame.
+    const auto run = Run("Hub", "0.5 click HubCanvas/LanguageButton\n0.5 quit\n",
+                         {"--query", "HubCanvas/Band/Title/Text.text", "--query", "HubCanvas/Band/Subtitle/Text.text",
+                          "--query", "HubCanvas/VexMenuCard/Title/Text.text", "--query", "HubCanvas/VexMenuCard/Play/Text.text",
+                          "--query", "HubCanvas/LootButton/Label/Text.text", "--query", "HubCanvas/SoundButton/Label/Text.text",
+                          "--query", "HubCanvas/LanguageButton/Label/Text.text", "--dump-settings"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* shown : {"Band/Title/Text.text = 口袋街机\n", "Band/Subtitle/Text.text = 选择游戏\n",
+                              "VexMenuCard/Title/Text.text = 维克斯摩竞技场\n", "VexMenuCard/Play/Text.text = 开始\n",
+                              "LootButton/Label/Text.text = 宝箱演示\n", "SoundButton/Label/Text.text = 声音 开\n",
+                              "LanguageButton/Label/Text.text = 中文\n", "Language\tstring\tChinese\n"})
+        EXPECT_TRUE(Has(run.out, shown)) << shown << run.out;
+}
+
 }  // namespace
