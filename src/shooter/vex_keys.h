@@ -13,6 +13,9 @@ inline constexpr const char* kHighScoreSuffix = "HighScore";
 // Scene name + this: the best victory score of that stage, which the stage menu's stars count.
 inline constexpr const char* kVictoryHighScoreSuffix = "Ardentor_HighScore";
 
+// The stage the stage menu shows (its selector's default key); a next-stage button sets it too.
+inline constexpr const char* kCurrentStage = "Ardentor_CurrentStage";
+
 // ----- Objects under the controller's game canvas
 
 inline constexpr const char* kProgress = "Progress";  // round badge and kill bar

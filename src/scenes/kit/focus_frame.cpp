@@ -13,8 +13,10 @@ void FocusFrame::LateUpdate() {
     if (!shown) return;
     const EventSystem* events = EventSystem::current();
     const Selectable* button = GetComponent<Selectable>();
+    // A button that cannot be pressed now keeps its frame while it has the focus, so the
+    // player always sees where the keys are.
     const bool focused = events && events->currentSelectedGameObject() == &gameObject() && button &&
-                         button->IsInteractable();
+                         button->isActiveAndEnabled();
     if (shown->activeSelf() != focused) shown->SetActive(focused);
 }
 

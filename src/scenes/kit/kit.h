@@ -28,6 +28,8 @@
 //   MakeScoreBlock, MakeHeartsRow,     game display blocks: a captioned figure, a row of hearts,
 //   MakeDrainIcon, MakePauseButton     a power-up icon whose ring drains, the pause button
 //   MakeStars                          a row of star images to light one by one
+//   MakeEndScreen (end_screen.h)       game over and victory: counting score, NEW BEST, money,
+//                                      stars, and slots for a revive and a next-stage button
 // Icons (icons.h): Heart, Disc, Star, Lock, white so that an image's colour tints them.
 //
 // A menu, in short:
@@ -42,6 +44,7 @@
 #pragma once
 
 #include "scenes/kit/arrangement.h"
+#include "scenes/kit/end_screen.h"
 #include "scenes/kit/focus_frame.h"
 #include "scenes/kit/icons.h"
 #include "scenes/kit/palette.h"

@@ -26,6 +26,7 @@
 #include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shop_door.h"
 #include "scenes/shooter/shop_screen.h"
+#include "scenes/shooter/stage_card_view.h"
 #include "scenes/shooter/stage_menu_keys.h"
 #include "scenes/shooter/stage_names.h"
 #include "shell/hand_switch.h"
@@ -42,11 +43,6 @@ using Kit::Place;
 using Kit::Spot;
 namespace Palette = Kit::Palette;
 namespace Type = Kit::Type;
-
-// Best victory scores earn a star per this many points, up to three a stage; the later stages
-// open with the stars of the earlier ones.
-constexpr int kScoreForStar = 500;
-constexpr int kStarsToUnlock[kStageCount] = {0, 2, 4};
 
 // A button's press: it swells and settles.
 AnimationClip& Pulse() {
@@ -97,31 +93,56 @@ struct StageCard {
     Button* prev;
     Button* next;
     Button* start;
-    Text* title;
-    Text* best;
-    RectTransform* stars;
+    StageCardView* view;
 };
 
+// The card in the middle: its rows are placed from the card's top, a little roomier on a
+// portrait screen, where the card is taller; the paging arrows flank it and START sits below.
 StageCard MakeStageCard(GameObject& canvas) {
     StageCard card{};
-    GameObject& panel = Kit::MakeCard(canvas, "StageCard", Place::Centre({0, 30}, {640, 330})).gameObject();
-    Kit::MakeLabel(panel, "Caption", Place::At({0.5f, 1}, {0, -26}, {600, 30}), Kit::Phrase("STAGE"), Type::kCaption, Palette::kTextDim);
-    card.title = &Kit::MakeLabel(panel, "StageTitle", Place::At({0.5f, 1}, {0, -60}, {600, 70}), "", Type::kHeading, Palette::kText);
+    GameObject& panel = Kit::MakeCard(canvas, "StageCard", Spot(Place::Centre({0, 35}, {640, 340}), Place::Centre({0, 150}, {540, 500})))
+                            .gameObject();
+    auto row = [](float fromTop, float portraitFromTop, float height) {
+        return Spot(Place::At({0.5f, 1}, {0, -fromTop}, {-1, height}), Place::At({0.5f, 1}, {0, -portraitFromTop}, {-1, height}));
+    };
+    Text& caption = Kit::MakeLabel(panel, "Caption", row(28, 40, 30), "", Type::kCaption, Palette::kTextDim);
+    Text& title = Kit::MakeLabel(panel, "StageTitle", row(66, 90, 70), "", Type::kHeading, Palette::kText);
 
-    Kit::MakeLabel(panel, "BestCaption", Place::Centre({-90, -10}, {160, 40}), Kit::Phrase("BEST"), Type::kBody, Palette::kGold, TextAnchor::MiddleRight);
-    card.best = &Kit::MakeLabel(panel, "Best", Place::Centre({135, -10}, {240, 56}), "0", Type::kHeading, Palette::kGold, TextAnchor::MiddleLeft);
+    // Open: the best victory. Locked: a lock and the stars still missing, under the name.
+    GameObject& bestLine = Kit::MakeElement(panel, "BestLine", row(150, 200, 56));
+    Kit::MakeLabel(bestLine, "Caption", Place::Centre({-110, 0}, {220, 56}), Kit::Phrase("BEST WIN"), Type::kBody, Palette::kGold,
+                   TextAnchor::MiddleRight);
+    Text& best = Kit::MakeLabel(bestLine, "Best", Place::Centre({115, 0}, {210, 56}), "0", Type::kHeading, Palette::kGold,
+                                TextAnchor::MiddleLeft);
+    GameObject& lockedLine = Kit::MakeElement(panel, "LockedLine", row(150, 200, 56));
+    Image& lock = Kit::MakePanel(lockedLine, "Lock", Place::Centre({-100, 0}, {44, 44}), Palette::kText, false);
+    lock.sprite = &Kit::Icons::Lock();
+    // Left-aligned from just right of the lock, so the pair reads as one line.
+    Text& need = Kit::MakeLabel(lockedLine, "Need", Place::At({0.5f, 0.5f}, {95, 0}, {320, 56}), "", Type::kButton, Palette::kText,
+                                TextAnchor::MiddleLeft);
+    lockedLine.SetActive(false);
 
-    // Three star slots; the gold bar grows over them by the stage's stars.
-    GameObject& frame = Kit::MakePanel(panel, "StarSlots", Place::Centre({0, -90}, {312, 42}), Palette::kSlot, false).gameObject();
-    Image& bar = Kit::MakePanel(frame, "StarBar", Place::At({0, 0.5f}, {6, 0}, {300, 30}), Palette::kGold, false);
-    card.stars = bar.gameObject().GetComponent<RectTransform>();
-    for (int i = 1; i < 3; ++i)
-        Kit::MakePanel(frame, "Divider", Place::At({0, 0.5f}, {6 + float(i) * 100 - 3, 0}, {6, 42}), Palette::kBackdrop, false);
-    Kit::MakeLabel(panel, "StarsCaption", Place::Centre({0, -135}, {300, 28}), Kit::Phrase("STARS"), Type::kCaption, Palette::kTextDim);
+    const std::vector<Image*> stars =
+        Kit::MakeStars(panel, "Stars", Spot(Place::At({0.5f, 1}, {0, -240}, {300, 60}), Place::At({0.5f, 1}, {0, -320}, {320, 76})),
+                       kMaxStars, 56, 16);
+    Kit::MakeLabel(panel, "StarsCaption", row(300, 410, 28), Kit::Phrase("STARS"), Type::kCaption, Palette::kTextDim);
 
-    card.prev = &PulsingButton(canvas, "PrevStage", Place::Centre({-400, 30}, {100, 150}), "<", Palette::kButton, Type::kTitle);
-    card.next = &PulsingButton(canvas, "NextStage", Place::Centre({400, 30}, {100, 150}), ">", Palette::kButton, Type::kTitle);
-    card.start = &PulsingButton(canvas, "StartButton", Place::Centre({0, -195}, {380, 90}), "START", Palette::kAccent, Type::kHeading);
+    card.prev = &PulsingButton(canvas, "PrevStage", Spot(Place::Centre({-400, 35}, {100, 150}), Place::Centre({-315, 150}, {76, 150})),
+                               "<", Palette::kButton, Type::kTitle);
+    card.next = &PulsingButton(canvas, "NextStage", Spot(Place::Centre({400, 35}, {100, 150}), Place::Centre({315, 150}, {76, 150})),
+                               ">", Palette::kButton, Type::kTitle);
+    card.start = &PulsingButton(canvas, "StartButton", Spot(Place::Centre({0, -200}, {380, 90}), Place::Centre({0, -200}, {460, 110})),
+                                "START", Palette::kAccent, Type::kHeading);
+    card.view = &canvas.AddComponent<StageCardView>([&](StageCardView& v) {
+        v.caption = &caption;
+        v.title = &title;
+        v.lockedLine = lockedLine.ref();
+        v.needText = &need;
+        v.bestLine = bestLine.ref();
+        v.bestText = &best;
+        for (Image* star : stars) v.stars.emplace_back(star);
+        v.startLabel = card.start->gameObject().Find("Label")->GetComponent<Text>();
+    });
     return card;
 }
 
@@ -147,13 +168,11 @@ void BuildMenu(SceneContext& scene) {
     for (Button* b : {card.prev, card.next}) MenuAudio::ClickSound(*b, clips.page);
     GameObject& selectorObject = world.CreateObject("StageSelector");
     selectorObject.AddComponent<Vexmoor::VexStageSelector>([&](Vexmoor::VexStageSelector& s) {
-        s.highScoreText = card.best;
         s.buttonNextStage = card.next;
         s.buttonPrevStage = card.prev;
         s.buttonStartGame = card.start;
-        s.starTextObject = card.title;
         s.scoreForStar = kScoreForStar;
-        s.starBar = card.stars;
+        s.maximumStars = kMaxStars;
         s.transition = fade.ref();
         for (int i = 0; i < kStageCount; ++i) {
             Vexmoor::Types::Stage stage;
@@ -164,17 +183,20 @@ void BuildMenu(SceneContext& scene) {
         }
     });
     MenuAudio::ClickSound(*card.start, clips.start);
+    card.view->selector = selectorObject.GetComponent<Vexmoor::VexStageSelector>();
 
     GameObject& door = world.CreateObject("ShopDoor");
     door.AddComponent<ShopDoor>([&](ShopDoor& d) {
         d.menuCanvas = canvas.ref();
         d.openAtStart = scene.params.Word("open") == "shop";
     });
-    Button& shop = Kit::MakeButton(canvas, "ShopButton", Place::At({0.5f, 0}, {0, 28}, {300, 76}), Kit::Phrase("UPGRADE SHOP"));
+    Button& shop = Kit::MakeButton(canvas, "ShopButton", Spot(Place::At({0.5f, 0}, {0, 28}, {300, 76}), Place::At({0.5f, 0}, {0, 160}, {460, 90})),
+                                   Kit::Phrase("UPGRADE SHOP"));
     shop.onClick.AddCall(door.ref(), Name("Open"));
     MenuAudio::ClickSound(shop, clips.click);
 
-    Button& hub = Kit::MakeButton(canvas, "HubButton", Place::At({0, 0}, {36, 28}, {220, 76}), Kit::Phrase("< HUB"));
+    Button& hub = Kit::MakeButton(canvas, "HubButton", Spot(Place::At({0, 0}, {36, 28}, {220, 76}), Place::At({0, 0}, {40, 40}, {300, 90})),
+                                  Kit::Phrase("< HUB"));
     hub.gameObject().AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
         l.loadDelay = Transition::kFadeSeconds + 0.1f;
         l.levelName = "Hub";
@@ -184,7 +206,8 @@ void BuildMenu(SceneContext& scene) {
     });
     hub.onClick.AddCall(hub.gameObject().ref(), Name("LoadLevel"));
 
-    Button& sound = MenuAudio::MakeSoundButton(canvas, Place::At({1, 0}, {-36, 28}, {220, 76}), {MenuAudio::kMusicTag});
+    Button& sound = MenuAudio::MakeSoundButton(canvas, Spot(Place::At({1, 0}, {-36, 28}, {220, 76}), Place::At({1, 0}, {-40, 40}, {300, 90})),
+                                               {MenuAudio::kMusicTag});
     MenuAudio::ClickSound(sound, clips.click);
     MakeLanguageButton(canvas, Place::At({1, 1}, {-24, -10}, {90, 90}));
     world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();

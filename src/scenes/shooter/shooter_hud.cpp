@@ -2,6 +2,7 @@
 
 #include "common/remove_after_time.h"
 #include "common/select_button.h"
+#include "shooter/controller/vex_game_controller.h"
 #include "platform/animation/animation.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/button.h"
@@ -14,7 +15,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shooter/end_screen_feed.h"
 #include "scenes/shooter/shooter_clips.h"
+#include "scenes/shooter/stage_names.h"
 #include "shooter/vex_keys.h"
 
 namespace Scenes {
@@ -119,7 +122,7 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud, co
 
 // The pause screen: resume, restart, main menu.
 GameObject& PauseCanvas(World& world, GameObject& controller) {
-    Kit::Popup popup = Kit::MakePopup(world, "PauseCanvas", Kit::Phrase("PAUSED"), Palette::kText, {640, 440}, {640, 520}, 130);
+    Kit::Popup popup = Kit::MakePopup(world, "PauseCanvas", Kit::Phrase("PAUSED"), Palette::kText, {640, 420}, {640, 440}, 130);
     Button& resume = Kit::AddAction(popup, "ResumeButton", Kit::Phrase("RESUME"), true);
     Bind(resume, controller, "Unpause");
     Bind(Kit::AddAction(popup, "RestartButton", Kit::Phrase("RESTART")), controller, "Restart");
@@ -129,28 +132,47 @@ GameObject& PauseCanvas(World& world, GameObject& controller) {
     return *popup.canvas;
 }
 
-// A game's end: the title, the score and the best, restart and main menu.
-GameObject& EndCanvas(World& world, const char* name, const char* title, Color titleColor, GameObject& controller) {
-    Kit::Popup popup = Kit::MakePopup(world, name, Kit::Phrase(title), titleColor, {640, 500}, {640, 600}, 250);
-    GameObject& canvas = *popup.canvas;
-    // The controller writes these two, found directly under the canvas.
-    Kit::MakeLabel(canvas, Keys::kTextScore, Place::Centre({0, 80}, {600, 56}), "SCORE 0", Type::kHeading - 4, Palette::kText);
-    Kit::MakeLabel(canvas, Keys::kTextHighScore, Place::Centre({0, 25}, {600, 44}), "HIGH SCORE 0", Type::kButton, Palette::kGold);
-    Button& restart = Kit::AddAction(popup, "RestartButton", Kit::Phrase("RESTART"), true);
+// A game's end: the show of its score, best, money and (a victory's) stars, then the buttons.
+// A game over keeps the revive slot first for a rewarded video's button; a victory fills the
+// next-stage slot, which its feed shows once the next stage is open.
+GameObject& EndCanvas(World& world, const char* name, const char* title, Color titleColor, GameObject& controller,
+                      bool victory, int stageIndex) {
+    Kit::EndScreenOptions options;
+    options.title = Kit::Phrase(title);
+    options.titleColor = titleColor;
+    options.stars = victory ? kMaxStars : 0;
+    options.scoreName = Keys::kTextScore;
+    options.bestName = Keys::kTextHighScore;
+    Kit::EndScreen screen = Kit::MakeEndScreen(world, name, options);
+    GameObject& canvas = *screen.popup.canvas;
+    EndScreenFeed& feed = canvas.AddComponent<EndScreenFeed>([&](EndScreenFeed& f) {
+        f.show = screen.show;
+        f.victory = victory;
+        f.stageIndex = stageIndex;
+        f.nextSlot = screen.nextSlot->ref();
+    });
+    if (victory) {
+        Button& next = Kit::MakeButton(*screen.nextSlot, "NextButton", Place::Stretch(), Kit::Phrase("NEXT STAGE"), Palette::kAccent);
+        Bind(next, feed.gameObject(), "NextStage");
+        feed.nextButton = next.gameObject().ref();
+    }
+    Button& restart = Kit::AddAction(screen.popup, "RestartButton", Kit::Phrase("RESTART"), !victory);
     Bind(restart, controller, "Restart");
-    Bind(Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
+    Bind(Kit::AddAction(screen.popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
+    // Enter lands on restart, or on the next stage once the feed shows it.
     canvas.AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = restart.gameObject().ref(); });
     return canvas;
 }
 
 }  // namespace
 
-ShooterHud MakeShooterHud(World& world, GameObject& controller, const char* stagePhrase, const std::string& bossName) {
+ShooterHud MakeShooterHud(World& world, GameObject& controller, const char* stagePhrase, const std::string& bossName,
+                          int stageIndex) {
     ShooterHud hud{};
     hud.gameCanvas = &GameCanvas(world, controller, hud, bossName);
     hud.pauseCanvas = &PauseCanvas(world, controller);
-    hud.gameOverCanvas = &EndCanvas(world, "GameOverCanvas", "GAME OVER", Palette::kHeart, controller);
-    hud.victoryCanvas = &EndCanvas(world, "VictoryCanvas", "VICTORY!", Palette::kGold, controller);
+    hud.gameOverCanvas = &EndCanvas(world, "GameOverCanvas", "GAME OVER", Palette::kHeart, controller, false, stageIndex);
+    hud.victoryCanvas = &EndCanvas(world, "VictoryCanvas", "VICTORY!", Palette::kGold, controller, true, stageIndex);
 
     GameObject& levelUp = Kit::MakeCanvas(world, "LevelUpCanvas", 3);
     Kit::MakePanel(levelUp, "Band", Place::Band(0.5f, 120, 130), Palette::kClear, false);

@@ -37,8 +37,8 @@ struct ShooterHud {
 };
 
 // Builds the screens; their buttons send their messages to `controller`. The boss bar bears
-// `bossName`.
+// `bossName`; `stageIndex` (among kStageNames) tells the victory screen which stage is next.
 ShooterHud MakeShooterHud(Platform::World& world, Platform::GameObject& controller, const char* stagePhrase,
-                          const std::string& bossName);
+                          const std::string& bossName, int stageIndex);
 
 }  // namespace Scenes

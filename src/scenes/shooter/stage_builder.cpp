@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/look_at.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
+#include "platform/core/scene_params.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -18,6 +20,8 @@
 #include "scenes/shooter/shooter_hud.h"
 #include "scenes/shooter/shooter_models.h"
 #include "scenes/shooter/shooter_sounds.h"
+#include "scenes/shooter/stage_cue.h"
+#include "scenes/shooter/stage_names.h"
 #include "scenes/shooter/stage_templates.h"
 #include "shell/restore_time_scale.h"
 #include "shooter/controller/vex_game_controller.h"
@@ -114,6 +118,30 @@ std::vector<Types::Round> MakeRounds(const StagePlan& stage, GameObject& boss) {
     return rounds;
 }
 
+// `--param show=pause|gameover|victory`: the stage shows that screen after a few seconds.
+void MakeCue(SceneContext& scene, GameObject& controller) {
+    const std::string show = scene.params.Word("show");
+    if (show.empty()) return;
+    struct Cue {
+        const char* word;
+        const char* message;
+        bool flag;
+        float argument;
+    };
+    constexpr Cue kCues[] = {{"pause", "Pause", true, 1}, {"gameover", "GameOver", false, 0}, {"victory", "Victory", false, 0}};
+    for (const Cue& cue : kCues)
+        if (show == cue.word) {
+            controller.AddComponent<StageCue>([&](StageCue& c) {
+                c.controller = controller.ref();
+                c.message = Name(cue.message);
+                c.flag = cue.flag;
+                c.argument = cue.argument;
+            });
+            return;
+        }
+    scene.params.Refuse("show", "needs pause, gameover or victory");
+}
+
 }  // namespace
 
 void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
@@ -136,7 +164,9 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
     controllerObject.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
     std::string bossName = stage.boss.name;
     for (char& ch : bossName) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    const ShooterHud hud = MakeShooterHud(world, controllerObject, stage.namePhrase, bossName);
+    int stageIndex = 0;
+    while (stageIndex + 1 < kStageCount && std::string_view(kStageNames[stageIndex].scene) != stage.scene) ++stageIndex;
+    const ShooterHud hud = MakeShooterHud(world, controllerObject, stage.namePhrase, bossName, stageIndex);
     // Keys and the game pad reach the screens' buttons, and presses on the display do not shoot.
     Kit::MakeEventSystem(world);
     // The pause screen's sound switch; at the stage's start it applies the stored volume to the
@@ -178,6 +208,7 @@ void BuildShooterStage(SceneContext& scene, const StagePlan& stage) {
     });
     hud.joystickSwitch->useJoystick = controller.UseJoyStick;
     controllerObject.AddComponent<PadSteering>();
+    MakeCue(scene, controllerObject);
     hud.gameCanvas->AddComponent<BossBar>([&](BossBar& b) {
         b.controller = controllerObject.GetComponent<VexGameController>();
         b.bar = hud.bossBar->ref();

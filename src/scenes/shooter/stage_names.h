@@ -1,4 +1,6 @@
-// The shooter's stages: scene names and the phrase that names each stage in the current language.
+// The shooter's stages: scene names, the phrase that names each stage in the current language,
+// and the star rule: a stage's best victory earns a star per kScoreForStar points, up to
+// kMaxStars, and a stage opens once all stages together hold its kStarsToUnlock.
 #pragma once
 
 namespace Scenes {
@@ -14,5 +16,8 @@ inline constexpr StageName kStageNames[kStageCount] = {
     {"Level2", "Frost Hollow"},
     {"Level3", "Void Citadel"},
 };
+inline constexpr int kScoreForStar = 500;
+inline constexpr int kMaxStars = 3;
+inline constexpr int kStarsToUnlock[kStageCount] = {0, 2, 4};
 
 }  // namespace Scenes

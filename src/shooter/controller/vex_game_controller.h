@@ -149,6 +149,9 @@ public:
 
     static void Describe(Platform::ClassBuilder<VexGameController>& b);
 
+    // How much of the score this game has credited to the stored money so far.
+    int moneyCredited() const { return moneyCredited_; }
+
     // The stored round a revive resumes at; read and deleted at creation.
     static constexpr const char* kReviveLevelKey = "Tolvane_Ardentor_CurrentLevel";
 

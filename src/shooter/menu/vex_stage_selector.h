@@ -12,6 +12,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "shooter/types/stage.h"
+#include "shooter/vex_keys.h"
 
 namespace Platform {
 class Text;
@@ -26,7 +27,7 @@ class VexStageSelector : public Platform::Component {
 public:
     Platform::Ref<Platform::Text> highScoreText;
     int currentStage = 0;
-    std::string stageSettingKey = "Ardentor_CurrentStage";
+    std::string stageSettingKey = Keys::kCurrentStage;
     std::vector<Types::Stage> stages;
     Platform::Ref<Platform::Button> buttonNextStage;
     Platform::Ref<Platform::Button> buttonPrevStage;

@@ -1,5 +1,5 @@
-// The focus frame of kit buttons: it follows the event system's selection and leaves buttons
-// that cannot be pressed.
+// The focus frame of kit buttons: it follows the event system's selection, also onto a button
+// that cannot be pressed now.
 #include "scenes/kit/focus_frame.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using Scenes::Kit::Place;
 
 class FocusFrameTest : public TestSupport::UiFixture {};
 
-TEST_F(FocusFrameTest, OnlyTheSelectedPressableButtonShowsItsFrame) {
+TEST_F(FocusFrameTest, OnlyTheSelectedButtonShowsItsFramePressableOrNot) {
     Button& first =
         Scenes::Kit::MakeButton(*canvasObject, "First", Place::Centre({-200, 0}, {160, 60}), "ONE");
     Button& second =
@@ -38,9 +38,10 @@ TEST_F(FocusFrameTest, OnlyTheSelectedPressableButtonShowsItsFrame) {
     EXPECT_FALSE(firstFrame.activeSelf());
     EXPECT_TRUE(secondFrame.activeSelf());
 
+    // A button greyed out while it has the focus keeps its frame: the focus never vanishes.
     second.interactable = false;
     Frames(1);
-    EXPECT_FALSE(secondFrame.activeSelf());
+    EXPECT_TRUE(secondFrame.activeSelf());
 }
 
 }  // namespace
