@@ -42,7 +42,7 @@ AudioBackend* AudioSource::Backend() { return system_ ? &system_->backend() : nu
 float AudioSource::EffectivePitch() const { return Sanitize(pitch, 0, kMaxPitch); }
 
 float AudioSource::EffectiveVolume() const {
-    return mute ? 0.0f : Sanitize(volume, 0, 1) * AudioListener::volume();
+    return mute ? 0.0f : Sanitize(volume, 0, 1) * AudioListener::volume() * AudioListener::ducking();
 }
 
 float AudioSource::time() const { return clip && clip == timeClip_ ? float(position_) : 0.0f; }

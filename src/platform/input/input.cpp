@@ -253,30 +253,45 @@ void Input::BeginFrame(float unscaledDt) {
 
 // --- Queries ---
 
+namespace {
+int g_interfaceReads = 0;
+}
+
+Input::InterfaceRead::InterfaceRead() { ++g_interfaceReads; }
+Input::InterfaceRead::~InterfaceRead() { --g_interfaceReads; }
+
+bool Input::AtRest() { return Current().gameInputBlocked_ && g_interfaceReads == 0; }
+
 bool Input::GetButton(Name b) {
+    if (AtRest()) return false;
     const Named* x = Current().FindNamed(Current().buttons_, b);
     return x && x->held;
 }
 bool Input::GetButtonDown(Name b) {
+    if (AtRest()) return false;
     const Named* x = Current().FindNamed(Current().buttons_, b);
     return x && x->down;
 }
 bool Input::GetButtonUp(Name b) {
+    if (AtRest()) return false;
     const Named* x = Current().FindNamed(Current().buttons_, b);
     return x && x->up;
 }
 float Input::GetAxis(Name a) {
+    if (AtRest()) return 0.0f;
     const Named* x = Current().FindNamed(Current().axes_, a);
     return x ? x->smooth : 0.0f;
 }
 float Input::GetAxisRaw(Name a) {
+    if (AtRest()) return 0.0f;
     const Named* x = Current().FindNamed(Current().axes_, a);
     return x ? x->raw : 0.0f;
 }
-bool Input::GetKey(KeyCode k) { return Current().keys_[std::size_t(K(k))].held; }
-bool Input::GetKeyDown(KeyCode k) { return Current().keys_[std::size_t(K(k))].down; }
-bool Input::GetKeyUp(KeyCode k) { return Current().keys_[std::size_t(K(k))].up; }
+bool Input::GetKey(KeyCode k) { return !AtRest() && Current().keys_[std::size_t(K(k))].held; }
+bool Input::GetKeyDown(KeyCode k) { return !AtRest() && Current().keys_[std::size_t(K(k))].down; }
+bool Input::GetKeyUp(KeyCode k) { return !AtRest() && Current().keys_[std::size_t(K(k))].up; }
 bool Input::anyKeyDown() {
+    if (AtRest()) return false;
     const Input& in = Current();
     for (const Edges& e : in.keys_)
         if (e.down) return true;
@@ -289,14 +304,14 @@ bool Input::anyKeyDown() {
     return false;
 }
 Vec2 Input::mousePosition() { return Current().pointer_; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && Current().mouse_[std::size_t(b)].held; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && Current().mouse_[std::size_t(b)].down; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && Current().mouse_[std::size_t(b)].up; }
-float Input::mouseScrollDelta() { return Current().scroll_; }
-int Input::touchCount() { return int(Current().touches_.size()); }
+bool Input::GetMouseButton(int b) { return !AtRest() && b >= 0 && b < 3 && Current().mouse_[std::size_t(b)].held; }
+bool Input::GetMouseButtonDown(int b) { return !AtRest() && b >= 0 && b < 3 && Current().mouse_[std::size_t(b)].down; }
+bool Input::GetMouseButtonUp(int b) { return !AtRest() && b >= 0 && b < 3 && Current().mouse_[std::size_t(b)].up; }
+float Input::mouseScrollDelta() { return AtRest() ? 0.0f : Current().scroll_; }
+int Input::touchCount() { return AtRest() ? 0 : int(Current().touches_.size()); }
 Touch Input::GetTouch(int i) {
     const auto& t = Current().touches_;
-    return i >= 0 && i < int(t.size()) ? t[std::size_t(i)] : Touch{};
+    return !AtRest() && i >= 0 && i < int(t.size()) ? t[std::size_t(i)] : Touch{};
 }
 bool Input::mousePresent() { return Current().mouseSeen_; }
 

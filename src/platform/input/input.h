@@ -72,6 +72,20 @@ public:
     void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
     void FeedPadButton(PadButton button, bool down);
     void FeedPadStick(Vec2 value);  // left stick, each axis in -1..1
+    // While game input is blocked (a screen over the game has it, such as an ad), every query
+    // above reads at rest (nothing held, pressed or moved, no touches), except inside an
+    // InterfaceRead scope: the interface and the screen on top still read the real input. The
+    // pointer's position stays readable.
+    void SetGameInputBlocked(bool blocked) { gameInputBlocked_ = blocked; }
+    bool gameInputBlocked() const { return gameInputBlocked_; }
+    class InterfaceRead {
+    public:
+        InterfaceRead();
+        ~InterfaceRead();
+        InterfaceRead(const InterfaceRead&) = delete;
+        InterfaceRead& operator=(const InterfaceRead&) = delete;
+    };
+
     // Releases everything held (focus lost, scene change in tests).
     void ReleaseAll();
 
@@ -91,6 +105,7 @@ private:
         Touch touch;
         bool began = false, moved = false, ended = false;
     };
+    static bool AtRest();
     static void Latch(Edges& latched, bool rawHeld, bool& pressEdge, bool& releaseEdge);
     Named* FindNamed(std::vector<Named>& list, Name n);
     const Named* FindNamed(const std::vector<Named>& list, Name n) const;
@@ -122,6 +137,7 @@ private:
     float scroll_ = 0;
     bool mouseSeen_ = false;
     bool firstFrame_ = true;
+    bool gameInputBlocked_ = false;
     Input* previous_ = nullptr;
 };
 

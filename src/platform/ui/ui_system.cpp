@@ -29,6 +29,7 @@ UiSystem* UiSystem::Current() { return Engine::HasCurrent() ? Engine::Current().
 void UiSystem::BeginFrame() {
     Layout();
     if (!Engine::Current().GetSystem<InputSystem>()) return;
+    const Input::InterfaceRead reading;  // the interface reads input even while the game's is blocked
     HandlePointers();
     Navigate();
     RefreshControls();
@@ -213,14 +214,34 @@ Vec2 Centre(const Selectable& s) {
 
 bool Navigable(const Selectable& s) { return s.IsInteractable() && s.navigation == NavigationMode::Automatic; }
 
+bool Inside(const GameObject& object, const GameObject& root) { return &object == &root || object.IsChildOf(root); }
+
 }  // namespace
+
+bool UiSystem::Reachable(const Selectable& s) const {
+    const GameObject* root = modal_.Get();
+    return Navigable(s) && (!root || Inside(s.gameObject(), *root));
+}
+
+void UiSystem::SetModal(GameObject* root) {
+    EventSystem* es = EventSystem::current();
+    if (root) {
+        if (!modal_ && es) selectedBeforeModal_ = es->currentSelectedGameObject();
+        modal_ = root;
+        return;
+    }
+    if (!modal_) return;
+    modal_ = nullptr;
+    if (es) es->SetSelectedGameObject(selectedBeforeModal_.Get());
+    selectedBeforeModal_ = nullptr;
+}
 
 Selectable* UiSystem::FindInDirection(const Selectable& from, Vec2 direction) const {
     const Vec2 start = Centre(from);
     Selectable* best = nullptr;
     float bestCost = 0;
     for (Selectable* s : lists_.selectables) {
-        if (s == &from || !Navigable(*s)) continue;
+        if (s == &from || !Reachable(*s)) continue;
         const Vec2 d = Centre(*s) - start;
         const float along = glm::dot(d, direction);
         if (along <= 0.5f) continue;
@@ -264,10 +285,10 @@ void UiSystem::Navigate() {
         if (!current || !selected->activeInHierarchy()) {
             GameObject* first = es->firstSelectedGameObject.Get();
             Selectable* pick = first && first->activeInHierarchy() ? PartsOf(*first).selectable : nullptr;
-            if (!pick || !Navigable(*pick)) {
+            if (!pick || !Reachable(*pick)) {
                 pick = nullptr;
                 for (Selectable* s : lists_.selectables)
-                    if (Navigable(*s)) {
+                    if (Reachable(*s)) {
                         pick = s;
                         break;
                     }
@@ -281,6 +302,8 @@ void UiSystem::Navigate() {
     }
     if (Input::GetButtonDown(es->submitButton)) {
         GameObject* target = es->currentSelectedGameObject();
+        const GameObject* root = modal_.Get();
+        if (target && root && !Inside(*target, *root)) target = nullptr;
         if (Button* b = target ? target->GetComponent<Button>() : nullptr) b->Press();
     }
 }

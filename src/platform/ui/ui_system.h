@@ -50,6 +50,13 @@ public:
     bool IsPointerOver(int pointerId) const;
     bool IsAnyPointerOver() const;
 
+    // A screen over everything (an ad) takes the keys and the game pad: while `root` is set,
+    // navigation moves only among the selectables inside it and Submit presses only those. The
+    // selection made before comes back when it is cleared (nullptr), if it still exists. The
+    // pointer needs no such rule: the screen on top catches it.
+    void SetModal(GameObject* root);
+    GameObject* modal() const { return modal_.Get(); }
+
 private:
     struct Pointer {
         int id = 0;
@@ -86,12 +93,16 @@ private:
     Handlers HandlersAt(Vec2 windowPoint) const;
     void Navigate();
     Selectable* FindInDirection(const Selectable& from, Vec2 direction) const;
+    // Navigable, and inside the modal screen while there is one.
+    bool Reachable(const Selectable& s) const;
     void RefreshControls();
 
     UiLayoutLists lists_;
     UiLayoutPass::Scratch scratch_;
     std::vector<Pointer> pointers_;
     std::vector<Ref<Joystick>> liveJoysticks_;
+    ObjectRef modal_;
+    ObjectRef selectedBeforeModal_;
 };
 
 }  // namespace Platform

@@ -25,7 +25,6 @@ constexpr int kSortingOrder = 1000;
 constexpr float kContentScale = 3;
 const Vec2 kViewSize{620, 330};
 constexpr float kInset = 8;
-const Color kPaper{0.95f, 0.96f, 0.98f, 0.92f};
 
 GameObject& MakeConsole(World& world) {
     GameObject& console = Kit::MakeCanvas(world, "Console", kSortingOrder);
@@ -33,11 +32,11 @@ GameObject& MakeConsole(World& world) {
 
     // The line template comes first: the console takes the first text among its children.
     Text& line = Kit::MakeLabel(console, "LineTemplate", Place::At({0, 1}, {0, 0}, {lineWidth, 6.8f}), "", 5,
-                                Color{0, 0, 0, 1}, TextAnchor::UpperLeft);
+                                Kit::Palette::kInk, TextAnchor::UpperLeft);
     line.wrap = true;
     line.gameObject().SetActive(false);
 
-    Image& view = Kit::MakePanel(console, "ScrollView", Place::At({0, 0}, {16, 16}, kViewSize), kPaper);
+    Image& view = Kit::MakePanel(console, "ScrollView", Place::At({0, 0}, {16, 16}, kViewSize), Kit::Palette::kConsolePaper);
     GameObject& viewport = Kit::MakeElement(view.gameObject(), "Viewport", Place::Stretch());
     RectTransform& viewportRect = *viewport.GetComponent<RectTransform>();
     viewportRect.sizeDelta = Vec2(-2 * kInset, -2 * kInset);

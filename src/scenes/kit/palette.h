@@ -46,6 +46,10 @@ inline constexpr Color kHeart{1, 0.3f, 0.35f, 1};   // health, losses, a boss's 
 inline constexpr Color kProgress{1, 0.55f, 0.2f, 1};  // a round's progress
 inline constexpr Color kGem{0.35f, 0.85f, 1, 1};    // a score multiplier
 inline constexpr Color kWin{0.45f, 0.95f, 0.55f, 1};  // a new best
+// The ad overlay and the log console.
+inline constexpr Color kAdScreen{0.02f, 0.02f, 0.04f, 1};       // the ground an ad plays on
+inline constexpr Color kAdArt{0.06f, 0.08f, 0.13f, 1};          // the advertised game's picture
+inline constexpr Color kConsolePaper{0.95f, 0.96f, 0.98f, 0.92f};  // the log console's view
 
 // `color` with its opacity set to `alpha`.
 constexpr Color WithAlpha(Color color, float alpha) { return Color{color.r, color.g, color.b, alpha}; }

@@ -1,0 +1,22 @@
+#include "ads/ardentor_ads_trigger.h"
+
+#include "ads/ads_manager_v341.h"
+#include "ads/revive_trigger.h"
+#include "shooter/controller/vex_game_controller.h"
+
+namespace Ads {
+
+const CompletionAction& Ardentor_AdsTrigger::Action() {
+    static const CompletionAction action([] {
+        if (Vexmoor::VexGameController* controller = Vexmoor::VexGameController::instance.Get()) controller->Revive();
+    });
+    return action;
+}
+
+void Ardentor_AdsTrigger::GoVideoAds() { ShowRewardedForRevive(Action()); }
+
+void Ardentor_AdsTrigger::GoPersonalizedAds() {
+    if (AdsManager_v341* manager = AdsManager_v341::instance.Get()) manager->ShowVideoAds();
+}
+
+}  // namespace Ads

@@ -1,0 +1,13 @@
+#include "ads/revive_trigger.h"
+
+#include "ads/ads_manager_v341.h"
+
+namespace Ads {
+
+void ShowRewardedForRevive(const CompletionAction& action) {
+    AdsManager_v341* manager = AdsManager_v341::instance.Get();
+    if (!manager || !manager->IsRewardedVideoAdsAvailable()) return;
+    manager->ShowRewardedVideoAds(action);
+}
+
+}  // namespace Ads
