@@ -45,7 +45,7 @@ public:
 template <class T>
 Button& DirectButton(GameObject& canvas, const char* name, const char* caption, int row) {
     // A row across the landscape screen, a column down the portrait one.
-    const float x = float(row - 1) * 400, y = 420 - float(row) * 150;
+    const float x = float(row - 1) * 400, y = 320 - float(row) * 150;
     MakeLabel(canvas, std::string(name) + "Caption", Spot(Place::Centre({x, 150}, {360, 34}), Place::Centre({0, y + 55}, {600, 34})),
               caption, Type::kCaption, Palette::kTextDim);
     Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, 95}, {340, 76}), Place::Centre({0, y}, {520, 80})), "NotAvailable",
@@ -58,7 +58,7 @@ Button& DirectButton(GameObject& canvas, const char* name, const char* caption, 
 template <class Trigger>
 Button& PlainVideoButton(GameObject& canvas, const char* name, const char* label, int index) {
     const float x = float(index - 1) * 400;
-    Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, -40}, {340, 70}), Place::Centre({0, -60 - float(index) * 96}, {520, 80})),
+    Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, -40}, {340, 70}), Place::Centre({0, -170 - float(index - 1) * 96}, {520, 80})),
                            label, Palette::kButton, Type::kBody);
     b.gameObject().AddComponent<Trigger>();
     b.onClick.AddCall(b.gameObject().ref(), Name("GoPersonalizedAds"));
@@ -76,13 +76,13 @@ void BuildAdsTest(SceneContext& scene) {
 
     GameObject& canvas = MakeCanvas(world, "AdsTestCanvas", 0);
     MakeBackdrop(canvas);
-    MakeTitleBand(canvas, "ADS TEST", Palette::kGold, "EACH BUTTON SHOWS ITS PLACEMENT'S STATE. NO REWARD FROM HERE.");
+    MakeTitleBand(canvas, "ADS TEST", Palette::kGold, "EACH PLACEMENT'S LIVE STATE. NO REWARD HERE.");
 
     Button& video = DirectButton<Ads::VideoAdsButton>(canvas, "VideoAdsButton", "VIDEO", 0);
     DirectButton<Ads::RewardedAdsButton>(canvas, "RewardedAdsButton", "REWARDED VIDEO", 1);
     DirectButton<Ads::ContentAdsButton>(canvas, "ContentAdsButton", "CONTENT (REWARDED)", 2);
 
-    MakeLabel(canvas, "PlainCaption", Spot(Place::Centre({0, 15}, {1000, 34}), Place::Centre({0, -10}, {640, 34})),
+    MakeLabel(canvas, "PlainCaption", Spot(Place::Centre({0, 15}, {1000, 34}), Place::Centre({0, -110}, {640, 34})),
               "PLAIN VIDEO THROUGH THE ADS MANAGER", Type::kCaption, Palette::kTextDim);
     PlainVideoButton<Ads::Ardentor_AdsTrigger>(canvas, "VexmoorPlainVideo", "VEXMOOR ARENA", 1);
 
