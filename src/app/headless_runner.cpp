@@ -3,19 +3,19 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "app/autoplay_driver.h"
 #include "app/exit_status.h"
 #include "app/field_query.h"
+#include "app/frame_runner.h"
 #include "app/input_script.h"
-#include "app/run_setup.h"
 #include "app/run_report.h"
+#include "app/run_setup.h"
+#include "app/script_file.h"
 #include "app/script_player.h"
 #include "app/settings_dump.h"
+#include "app/settings_snapshot.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
@@ -36,24 +36,8 @@ std::string KnownScenes() {
     return s.empty() ? "none" : s;
 }
 
-// Reads and parses the input script; returns an error text or empty.
-std::string LoadScript(const std::string& file, InputScript& script) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return "input file \"" + file + "\" is a folder";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return "cannot read input file \"" + file + "\"";
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return "cannot read input file \"" + file + "\"";
-    script = ParseInputScript(text.str());
-    if (!script.error.empty()) return file + ": " + script.error;
-    for (const ScriptEvent& e : script.events)
-        if (e.verb == ScriptVerb::Load && !Platform::SceneRegistry::Find(e.name))
-            return file + ": line " + std::to_string(e.line) + ": unknown scene \"" + e.name + "\"";
-    return {};
-}
-
-// How many frames the run lasts: as asked, else until the script quits, else ten seconds.
+// How many frames the run lasts: as asked, else as many as the script's steps (a recording),
+// else until the script quits, else ten seconds.
 std::int64_t FrameBudget(const RunnerOptions& o, const InputScript& script) {
     if (o.frames) return *o.frames;
     if (o.seconds) {
@@ -61,6 +45,7 @@ std::int64_t FrameBudget(const RunnerOptions& o, const InputScript& script) {
         constexpr double kMax = double(std::numeric_limits<std::int64_t>::max() / 2);
         return frames < kMax ? std::int64_t(frames) : std::int64_t(kMax);
     }
+    if (script.recording || !script.steps.empty()) return script.steppedFrames();
     if (script.hasQuit()) return std::numeric_limits<std::int64_t>::max();
     return std::int64_t(std::ceil(10.0 / o.dt - 1e-9));
 }
@@ -90,44 +75,44 @@ int PrintResults(const RunnerOptions& o, const std::vector<QueryPath>& queries, 
 
 }  // namespace
 
-int RunHeadless(const RunnerOptions& o) {
+int RunHeadless(const RunnerOptions& o, InputScript script) {
     if (!Platform::SceneRegistry::Find(o.scene))
         return FailWith("unknown scene \"" + o.scene + "\" (known: " + KnownScenes() + ")");
     std::vector<QueryPath> queries(o.queries.size());
     for (std::size_t i = 0; i < o.queries.size(); ++i)
         if (std::string error = ParseQueryPath(o.queries[i], queries[i]); !error.empty()) return FailWith(error);
-    InputScript script;
-    if (!o.inputFile.empty())
-        if (std::string error = LoadScript(o.inputFile, script); !error.empty()) return FailWith(error);
-
     if (std::string error = PrepareRun(o); !error.empty()) return FailWith(error);
+    WarnIfCutShort(o.inputFile, script);
 
     const Clock::time_point setupStart = Clock::now();
     Platform::Engine engine(EngineOptionsFor(o));
+    if (std::string error = StartFromRecording(o, script, engine); !error.empty()) return FailWith(error);
+    const std::string startSettings = FormatSettingsSnapshot(engine.settings());
     StartServices(engine, o, true);
     Platform::Screen::SetSize(o.windowWidth, o.windowHeight);
     Platform::Input& input = engine.GetSystem<Platform::InputSystem>()->input();
+    std::string error;
+    std::unique_ptr<SessionRecorder> recorder = StartRecording(o, engine, input, startSettings, error);
+    if (!recorder && !error.empty()) return FailWith(error);
     engine.LoadSceneNow(o.scene);
     if (std::string error = SceneParamsError(engine); !error.empty()) return FailWith(error);
     RunReport report;
     report.setupSeconds = SecondsSince(setupStart);
 
     const std::int64_t budget = FrameBudget(o, script);
-    ScriptPlayer player(std::move(script.events));
+    ScriptPlayer player(std::move(script));
     AutoplayDriver autoplay(o.autoplay, o.seed);
+    if (recorder) player.OnCommand([&recorder](const ScriptEvent& e) { recorder->RecordCommand(e); });
+    FrameRunner frames(engine, input, {&player, &autoplay, recorder.get()});
     const float dt = float(o.dt);
     const Clock::time_point loopStart = Clock::now();
-    std::int64_t frame = 0;
-    while (frame < budget) {
-        ++frame;
-        player.FeedUntil(double(frame) * double(dt), engine, input);
-        autoplay.Follow(engine.activeScene());
-        autoplay.BeforeFrame(input, dt);
-        engine.Step(dt);
+    while (frames.frames() < budget) {
+        frames.Run(frames.NextStep(dt));
         if (engine.quitRequested()) break;
     }
     report.wallSeconds = SecondsSince(loopStart);
-    report.frames = frame;
+    report.frames = frames.frames();
+    if (recorder && !recorder->Finish(error)) return FailWith(error);
     return PrintResults(o, queries, engine, report);
 }
 

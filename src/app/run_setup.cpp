@@ -2,13 +2,29 @@
 
 #include <filesystem>
 
+#include "app/settings_snapshot.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/input/screen.h"
 #include "platform/standard_systems.h"
 #include "scenes/common/persistent_objects.h"
 
 namespace App {
+namespace {
 
+const char* AdsWord(Platform::AdBehaviour b) {
+    switch (b) {
+        case Platform::AdBehaviour::Watch: return "watch";
+        case Platform::AdBehaviour::Skip: return "skip";
+        case Platform::AdBehaviour::Fail: return "fail";
+        case Platform::AdBehaviour::Unready: return "unready";
+    }
+    return "watch";
+}
+
+}  // namespace
 std::string PrepareRun(const RunnerOptions& o) {
     if (!o.dataDir.empty()) {
         std::error_code ec;
@@ -40,6 +56,30 @@ void StartServices(Platform::Engine& engine, const RunnerOptions& o, bool headle
 std::string SceneParamsError(const Platform::Engine& engine) {
     const std::string problem = engine.params().Problem();
     return problem.empty() ? problem : "scene \"" + engine.activeScene() + "\": " + problem;
+}
+
+std::string StartFromRecording(const RunnerOptions& o, const InputScript& script, Platform::Engine& engine) {
+    if (!script.settings) return {};
+    std::string error = ApplySettingsSnapshot(engine.settings(), *script.settings);
+    return error.empty() ? error : "data folder \"" + o.dataDir + "\": " + error;
+}
+
+std::unique_ptr<SessionRecorder> StartRecording(const RunnerOptions& o, Platform::Engine& engine,
+                                                Platform::Input& input, const std::string& startSettings,
+                                                std::string& error) {
+    if (o.recordFile.empty()) return nullptr;
+    RecordingHeader header;
+    header.scene = o.scene;
+    header.seed = o.seed;
+    header.device = Platform::Device::KindName(Platform::Device::kind());
+    header.screenWidth = Platform::Screen::width();
+    header.screenHeight = Platform::Screen::height();
+    header.physicsDt = engine.time().fixedDeltaTime;
+    for (const auto& [name, value] : o.params.all()) header.params.push_back(name + "=" + value);
+    header.ads = AdsWord(o.ads);
+    std::unique_ptr<SessionRecorder> recorder = SessionRecorder::Open(o.recordFile, header, startSettings, error);
+    if (recorder) recorder->Attach(input);
+    return recorder;
 }
 
 }  // namespace App

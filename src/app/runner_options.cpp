@@ -25,7 +25,7 @@ bool ParseStep(std::string_view text, double& out) { return ParseNumber(text, ou
 
 // Options that take a value, as "--name VALUE" or "--name=VALUE".
 constexpr std::string_view kValued[] = {"--scene", "--seconds", "--frames",     "--dt",     "--seed",
-                                        "--data-dir", "--input", "--query", "--param", "--physics-dt",
+                                        "--data-dir", "--input", "--record", "--query", "--param", "--physics-dt",
                                         "--device", "--screenshot", "--screenshot-scale", "--ads", "--window"};
 
 bool TakesValue(std::string_view name) {
@@ -75,6 +75,9 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
     } else if (name == "--input") {
         if (value.empty()) return "--input needs a file";
         o.inputFile = value;
+    } else if (name == "--record") {
+        if (value.empty()) return "--record needs a file";
+        o.recordFile = value;
     } else if (name == "--query") {
         o.queries.emplace_back(value);
     } else if (name == "--param") {
@@ -100,8 +103,9 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
 
 }  // namespace
 
-ParsedOptions ParseRunnerOptions(int argc, const char* const* argv) {
+ParsedOptions ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions base) {
     ParsedOptions result;
+    result.options = std::move(base);
     RunnerOptions& o = result.options;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -156,7 +160,8 @@ const char* UsageText() {
            "  --physics-dt S      physics step in seconds (default 0.02)\n"
            "  --seed N            seed of every random draw (default 0)\n"
            "  --data-dir DIR      folder for stored settings and screenshots\n"
-           "  --input FILE        scripted input, one `TIME VERB ARGS` event per line\n"
+           "  --input FILE        scripted input, one `TIME VERB ARGS` event per line, or a recording\n"
+           "  --record FILE       record the session (window or headless) for --input to play back\n"
            "  --autoplay          a seeded bot plays the scene (headless, or for a --screenshot)\n"
            "  --print-log         the debug log to standard output\n"
            "  --dump-settings     every stored setting at the end: key<TAB>type<TAB>value, sorted\n"

@@ -23,6 +23,7 @@ struct RunnerOptions {
     std::uint64_t seed = 0;
     std::string dataDir;                // empty: the standard data folder
     std::string inputFile;              // scripted input
+    std::string recordFile;             // the session recorded here
     bool autoplay = false;
     bool printLog = false;
     bool dumpSettings = false;
@@ -42,8 +43,9 @@ struct ParsedOptions {
     std::string error;  // empty when the command line was sound
 };
 
-// Reads argv[1..argc-1].
-ParsedOptions ParseRunnerOptions(int argc, const char* const* argv);
+// Reads argv[1..argc-1] on top of `base` (a recording's run settings, which the command line
+// overrides).
+ParsedOptions ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions base = {});
 
 // The --help text: every option, one line each.
 const char* UsageText();

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/input/screen.h"
 #include "platform/ui/button.h"
 
 namespace App {
@@ -32,21 +33,37 @@ void Click(const ScriptEvent& e, Platform::World& world) {
 
 }  // namespace
 
-void ScriptPlayer::FeedUntil(double time, Platform::Engine& engine, Platform::Input& input) {
+void ScriptPlayer::FeedUntil(std::int64_t frame, double time, Platform::Engine& engine, Platform::Input& input) {
+    while (nextFramed_ < framed_.size() && framed_[nextFramed_].frame <= frame)
+        Feed(framed_[nextFramed_++], engine, input);
     while (next_ < events_.size() && events_[next_].time <= time + kTimeSlack) Feed(events_[next_++], engine, input);
 }
 
+std::optional<float> ScriptPlayer::StepOf(std::int64_t frame) {
+    while (run_ < steps_.size() && steps_[run_].first + steps_[run_].count <= frame) ++run_;
+    if (run_ == steps_.size() || frame < steps_[run_].first) return std::nullopt;
+    return steps_[run_].seconds;
+}
+
 void ScriptPlayer::Feed(const ScriptEvent& e, Platform::Engine& engine, Platform::Input& input) {
+    if (onCommand_ && (e.verb == ScriptVerb::Click || e.verb == ScriptVerb::Send || e.verb == ScriptVerb::Load))
+        onCommand_(e);
     switch (e.verb) {
         case ScriptVerb::Key: input.FeedKey(e.key, e.down); break;
         case ScriptVerb::Button: input.FeedButton(Platform::Name(e.name), e.down); break;
         case ScriptVerb::Axis: input.FeedAxis(Platform::Name(e.name), e.value); break;
         case ScriptVerb::Pointer: input.FeedPointer(e.position); break;
         case ScriptVerb::Mouse: input.FeedMouseButton(e.index, e.down); break;
+        case ScriptVerb::Scroll: input.FeedScroll(e.value); break;
         case ScriptVerb::Touch:
             input.FeedTouch(e.index, e.phase, e.position);
             input.FeedPointer(e.position);
             break;
+        case ScriptVerb::Finger: input.FeedTouch(e.index, e.phase, e.position); break;
+        case ScriptVerb::Pad: input.FeedPadButton(e.padButton, e.down); break;
+        case ScriptVerb::Stick: input.FeedPadStick(e.position); break;
+        case ScriptVerb::Release: input.ReleaseAll(); break;
+        case ScriptVerb::Screen: Platform::Screen::SetSize(int(e.position.x), int(e.position.y)); break;
         case ScriptVerb::Click: Click(e, engine.world()); break;
         case ScriptVerb::Send: {
             Platform::GameObject* target = FindByTagOrName(engine.world(), e.name);
@@ -63,6 +80,7 @@ void ScriptPlayer::Feed(const ScriptEvent& e, Platform::Engine& engine, Platform
         }
         case ScriptVerb::Load: engine.LoadScene(e.name); break;
         case ScriptVerb::Quit: engine.Quit(); break;
+        case ScriptVerb::Step: break;
     }
 }
 

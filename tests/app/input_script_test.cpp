@@ -72,11 +72,91 @@ TEST(InputScript, EventsComeOutInTimeOrderKeepingTheOrderOfEqualTimes) {
 }
 
 TEST(InputScript, AByteOrderMarkAndWindowsLineEndsAreNoTrouble) {
-    const auto s = ParseInputScript("\xEF\xBB\xBF" "0.5 key A down\r\n1 quit\r\n");
+    const auto s = ParseInputScript(
+        "\xEF\xBB\xBF"
+        "0.5 key A down\r\n1 quit\r\n");
     ASSERT_EQ(s.error, "");
     ASSERT_EQ(s.events.size(), 2u);
     EXPECT_EQ(s.events[0].time, 0.5);
     EXPECT_EQ(s.events[1].verb, ScriptVerb::Quit);
+}
+
+TEST(InputScript, ReadsTheDeviceVerbsARecordingWrites) {
+    const auto s = ParseInputScript(
+        "@2 scroll -1.5\n"
+        "@1 finger 2 canceled 3 4\n"
+        "@2 pad DpadLeft down\n"
+        "@3 stick 0.25 -1\n"
+        "@3 release\n"
+        "@4 screen 640 480\n"
+        "0.5 quit\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.framed.size(), 6u);
+    ASSERT_EQ(s.events.size(), 1u);
+    const auto& e = s.framed;
+    // In frame order, equal frames in file order.
+    EXPECT_EQ(e[0].verb, ScriptVerb::Finger);
+    EXPECT_EQ(e[0].phase, Platform::TouchPhase::Canceled);
+    EXPECT_EQ(e[0].frame, 1);
+    EXPECT_EQ(e[1].verb, ScriptVerb::Scroll);
+    EXPECT_EQ(e[1].value, -1.5f);
+    EXPECT_EQ(e[2].padButton, Platform::PadButton::DpadLeft);
+    EXPECT_TRUE(e[2].down);
+    EXPECT_EQ(e[3].position, Platform::Vec2(0.25f, -1));
+    EXPECT_EQ(e[4].verb, ScriptVerb::Release);
+    EXPECT_EQ(e[5].position, Platform::Vec2(640, 480));
+    EXPECT_TRUE(s.hasQuit());
+}
+
+TEST(InputScript, ARecordingCarriesItsRunSettingsStartSettingsAndSteps) {
+    const auto s = ParseInputScript(
+        "record scene=Level1 seed=4 device=phone screen=800x600 physics-dt=0.01 param=open=shop\n"
+        "settings [[\"Money\",\"int\",\"12\"],[\"Who # not a "
+        "comment\",\"string\",\"\\\"quoted\\\"\"]]\n"
+        "@1 dt 0.016 2\n"
+        "@3 dt 0.016 1\n"
+        "@4 dt 0.033 1\n"
+        "end 4\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_TRUE(s.recording);
+    EXPECT_EQ(s.recording->scene, "Level1");
+    EXPECT_EQ(s.recording->seed, 4u);
+    EXPECT_EQ(s.recording->device, "phone");
+    EXPECT_EQ(s.recording->screenWidth, 800);
+    EXPECT_EQ(s.recording->physicsDt, 0.01f);
+    EXPECT_EQ(s.recording->params, std::vector<std::string>{"open=shop"});
+    ASSERT_TRUE(s.settings);
+    ASSERT_EQ(s.settings->size(), 2u);
+    EXPECT_EQ((*s.settings)[1].key, "Who # not a comment");
+    EXPECT_EQ((*s.settings)[1].value, "\"quoted\"");
+    // Runs of the same step join.
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].count, 3);
+    EXPECT_EQ(s.steps[1].seconds, 0.033f);
+    EXPECT_EQ(s.steppedFrames(), 4);
+    EXPECT_FALSE(s.cutShort);
+}
+
+TEST(InputScript, ARecordingWithoutItsEndIsCutShortAndDropsAHalfLine) {
+    const std::string start =
+        "record scene=Demo seed=0 device=desktop screen=8x6 physics-dt=0.02\n@1 dt 0.02 5\n";
+    struct Case {
+        std::string text;
+        std::size_t framed;
+    };
+    const Case cases[] = {
+        {start, 0}, {start + "@6 key A down\n", 1}, {start + "@6 key A do", 0}, {start + "en", 0}};
+    for (const Case& c : cases) {
+        const auto s = ParseInputScript(c.text);
+        EXPECT_EQ(s.error, "") << c.text;
+        EXPECT_TRUE(s.cutShort) << c.text;
+        EXPECT_EQ(s.framed.size(), c.framed) << c.text;
+        EXPECT_EQ(s.steppedFrames(), 5) << c.text;
+    }
+    // A hand-written script need not end its last line.
+    const auto plain = ParseInputScript("1 key A down");
+    EXPECT_EQ(plain.events.size(), 1u);
+    EXPECT_FALSE(plain.cutShort);
 }
 
 struct BadLine {
@@ -84,7 +164,9 @@ struct BadLine {
     const char* error;
 };
 
-void PrintTo(const BadLine& b, std::ostream* os) { *os << '"' << b.line << '"'; }
+void PrintTo(const BadLine& b, std::ostream* os) {
+    *os << '"' << b.line << '"';
+}
 
 class InputScriptRejects : public ::testing::TestWithParam<BadLine> {};
 
@@ -116,6 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"1 send Player Op 1 2", "line 2: expected `send TAG MESSAGE [ARG]`"},
         BadLine{"1 send Player Op \"open", "line 2: unterminated quoted string"},
         BadLine{"1 load", "line 2: expected `load SCENE`"},
-        BadLine{"1 quit now", "line 2: expected `quit`"}));
+        BadLine{"1 quit now", "line 2: expected `quit`"},
+        BadLine{"@0 quit", "line 2: expected a frame number >= 1 after @, got \"@0\""},
+        BadLine{"@x quit", "line 2: expected a frame number >= 1 after @, got \"@x\""},
+        BadLine{"1 dt 0.02 5", "line 2: dt needs a frame stamp (`@FRAME dt SECONDS COUNT`)"},
+        BadLine{"@1 dt 0 5",
+                "line 2: expected `@FRAME dt SECONDS COUNT` with SECONDS in (0, 1] and COUNT >= 1"},
+        BadLine{"@2 dt 0.02 5", "line 2: dt runs follow each other from frame 1: expected @1"},
+        BadLine{"1 pad Z down", "line 2: unknown game pad button \"Z\""},
+        BadLine{"1 stick 2 0", "line 2: stick values must be numbers in -1..1"},
+        BadLine{"1 screen 0 10", "line 2: screen needs a width and a height in pixels > 0"},
+        BadLine{"1 finger 0 hover 0 0",
+                "line 2: expected `finger ID began|moved|stationary|ended|canceled X Y`"},
+        BadLine{"end 3", "line 2: \"end\" lines belong to a recording, after its record line"},
+        BadLine{"record scene=Demo", "line 2: the record line must come before every event"}));
 
 }  // namespace

@@ -90,7 +90,7 @@ void SdlDesktop::HandleEvent(const SDL_Event& e) {
             break;
         default: break;
     }
-    input_->Handle(e);
+    if (deviceInput_) input_->Handle(e);
 }
 
 void SdlDesktop::Present() { window_->SwapBuffers(); }

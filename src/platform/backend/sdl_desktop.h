@@ -31,6 +31,9 @@ public:
     bool PumpEvents();
     // Handles one event (PumpEvents' work, and tests that hand events in directly).
     void HandleEvent(const SDL_Event& event);
+    // Whether the devices' events reach the engine's input (on by default); off while a recorded
+    // session plays back, so a stray mouse cannot change it.
+    void SetDeviceInput(bool on) { deviceInput_ = on; }
     // Shows the frame drawn, waiting for the display where vsync is on.
     void Present();
     // Writes the frame drawn (before Present) to a PNG file.
@@ -50,6 +53,7 @@ private:
     GlRenderSystem* system_ = nullptr;
     bool closeRequested_ = false;
     bool providesCapture_ = false;
+    bool deviceInput_ = true;
 };
 
 }  // namespace Platform

@@ -52,12 +52,14 @@ Input::Named& Input::EnsureNamed(std::vector<Named>& list, Name n) {
 void Input::FeedKey(KeyCode key, bool down) {
     const int k = K(key);
     if (k <= 0 || k >= K(KeyCode::Count)) return;
+    Notify({.kind = InputEventKind::Key, .key = key, .down = down});
     if (down && !rawKeys_[k]) keyPressEdge_[k] = true;
     if (!down && rawKeys_[k]) keyReleaseEdge_[k] = true;
     rawKeys_[k] = down;
 }
 
 void Input::FeedButton(Name button, bool down) {
+    Notify({.kind = InputEventKind::Button, .name = button, .down = down});
     EnsureNamed(buttons_, button);
     HeldButton* b = nullptr;
     for (HeldButton& x : scriptButtons_)
@@ -70,6 +72,7 @@ void Input::FeedButton(Name button, bool down) {
 }
 
 void Input::FeedAxis(Name axis, float value) {
+    Notify({.kind = InputEventKind::Axis, .name = axis, .value = value});
     EnsureNamed(axes_, axis);
     for (auto& [n, v] : scriptAxes_)
         if (n == axis) {
@@ -80,21 +83,27 @@ void Input::FeedAxis(Name axis, float value) {
 }
 
 void Input::FeedPointer(Vec2 position) {
+    Notify({.kind = InputEventKind::Pointer, .position = position});
     rawPointer_ = position;
     mouseSeen_ = true;
 }
 
 void Input::FeedMouseButton(int button, bool down) {
     if (button < 0 || button > 2) return;
+    Notify({.kind = InputEventKind::MouseButton, .index = button, .down = down});
     if (down && !rawMouse_[button]) mousePressEdge_[button] = true;
     if (!down && rawMouse_[button]) mouseReleaseEdge_[button] = true;
     rawMouse_[button] = down;
     mouseSeen_ = true;
 }
 
-void Input::FeedScroll(float delta) { rawScroll_ += delta; }
+void Input::FeedScroll(float delta) {
+    Notify({.kind = InputEventKind::Scroll, .value = delta});
+    rawScroll_ += delta;
+}
 
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position) {
+    Notify({.kind = InputEventKind::Touch, .index = fingerId, .position = position, .phase = phase});
     Finger* f = nullptr;
     for (Finger& x : fingers_)
         if (x.touch.fingerId == fingerId && !x.ended) f = &x;
@@ -115,14 +124,20 @@ void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 position) {
 void Input::FeedPadButton(PadButton button, bool down) {
     const int b = P(button);
     if (b < 0 || b >= P(PadButton::Count)) return;
+    Notify({.kind = InputEventKind::PadButton, .padButton = button, .down = down});
     if (down && !rawPad_[b]) padPressEdge_[b] = true;
     if (!down && rawPad_[b]) padReleaseEdge_[b] = true;
     rawPad_[b] = down;
 }
 
-void Input::FeedPadStick(Vec2 value) { padStick_ = glm::clamp(value, Vec2(-1), Vec2(1)); }
+void Input::FeedPadStick(Vec2 value) {
+    Notify({.kind = InputEventKind::PadStick, .position = value});
+    padStick_ = glm::clamp(value, Vec2(-1), Vec2(1));
+}
 
 void Input::ReleaseAll() {
+    Notify({.kind = InputEventKind::ReleaseAll});
+    releasing_ = true;
     for (int k = 1; k < K(KeyCode::Count); ++k) FeedKey(KeyCode(k), false);
     for (int b = 0; b < 3; ++b) FeedMouseButton(b, false);
     for (int b = 0; b < P(PadButton::Count); ++b) FeedPadButton(PadButton(b), false);
@@ -130,6 +145,7 @@ void Input::ReleaseAll() {
     for (HeldButton& b : scriptButtons_) FeedButton(b.name, false);
     for (auto& [n, v] : scriptAxes_) v = 0;
     for (Finger& f : fingers_) f.ended = true;
+    releasing_ = false;
 }
 
 // --- Latching ---

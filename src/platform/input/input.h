@@ -16,6 +16,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/name.h"
+#include "platform/input/input_listener.h"
 #include "platform/input/key_code.h"
 
 namespace Platform {
@@ -88,6 +89,9 @@ public:
 
     // Releases everything held (focus lost, scene change in tests).
     void ReleaseAll();
+    // Sees every event fed from now on (one at a time, as fed; ReleaseAll as one event); null
+    // stops it. The listener outlives its registration.
+    void SetListener(InputListener* listener) { listener_ = listener; }
 
     // Latches this frame's state; called first thing in each frame with the frame's unscaled step.
     void BeginFrame(float unscaledDt);
@@ -106,6 +110,9 @@ private:
         bool began = false, moved = false, ended = false;
     };
     static bool AtRest();
+    void Notify(const InputEvent& event) {
+        if (listener_ && !releasing_) listener_->OnInput(event);
+    }
     static void Latch(Edges& latched, bool rawHeld, bool& pressEdge, bool& releaseEdge);
     Named* FindNamed(std::vector<Named>& list, Name n);
     const Named* FindNamed(const std::vector<Named>& list, Name n) const;
@@ -139,6 +146,8 @@ private:
     bool firstFrame_ = true;
     bool gameInputBlocked_ = false;
     Input* previous_ = nullptr;
+    InputListener* listener_ = nullptr;
+    bool releasing_ = false;  // ReleaseAll's own feeds are not reported one by one
 };
 
 }  // namespace Platform
