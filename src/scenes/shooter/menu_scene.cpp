@@ -3,6 +3,7 @@
 // one after a fade. The shop button opens the upgrade shop over the menu; the hub button goes
 // back to the app's home. The menu theme plays on from the hub. `--param open=shop` opens
 // straight into the shop.
+#include "ads/ready_ads_trigger.h"
 #include "common/load_level.h"
 #include "common/select_button.h"
 #include "platform/animation/animation.h"
@@ -149,6 +150,8 @@ StageCard MakeStageCard(GameObject& canvas) {
 void BuildMenu(SceneContext& scene) {
     World& world = scene.world;
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
+    // A finished game left for the menu asked for a plain video: it plays as the menu opens.
+    world.CreateObject("GoAdsEnterScene").AddComponent<Ads::GoAdsEnterScene>();
     MakeStage3D(world);
     MenuAudio::MakeMusic(world);
     const MenuAudio::Clips clips = MenuAudio::Sounds();

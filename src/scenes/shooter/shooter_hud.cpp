@@ -1,5 +1,7 @@
 #include "scenes/shooter/shooter_hud.h"
 
+#include "ads/ardentor_ads_trigger.h"
+#include "ads/ready_ads_trigger.h"
 #include "common/remove_after_time.h"
 #include "common/select_button.h"
 #include "shooter/controller/vex_game_controller.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/common/revive_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shooter/end_screen_feed.h"
 #include "scenes/shooter/shooter_clips.h"
@@ -156,9 +159,13 @@ GameObject& EndCanvas(World& world, const char* name, const char* title, Color t
         Bind(next, feed.gameObject(), "NextStage");
         feed.nextButton = next.gameObject().ref();
     }
+    if (!victory) MakeReviveButton<Ads::Ardentor_AdsTrigger>(*screen.reviveSlot);
     Button& restart = Kit::AddAction(screen.popup, "RestartButton", Kit::Phrase("RESTART"), !victory);
     Bind(restart, controller, "Restart");
-    Bind(Kit::AddAction(screen.popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
+    Button& menu = Kit::AddAction(screen.popup, "MenuButton", Kit::Phrase("MAIN MENU"));
+    // A finished game's way to the menu asks for a plain video there.
+    Bind(menu, menu.gameObject().AddComponent<Ads::ReadyAdsTrigger>().gameObject(), "SetAdsTrigger");
+    Bind(menu, controller, "MainMenu");
     // Enter lands on restart, or on the next stage once the feed shows it.
     canvas.AddComponent<Vexmoor::VexSelectButton>([&](Vexmoor::VexSelectButton& s) { s.selectedButton = restart.gameObject().ref(); });
     return canvas;
