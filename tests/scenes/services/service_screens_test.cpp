@@ -79,6 +79,16 @@ TEST_F(ServiceScreens, TheLootChestOpensByPointerAndBySubmitAndCancelGoesBack) {
     EXPECT_TRUE(Has(run.out, "\"scene\":\"Hub\"")) << run.out;
 }
 
+TEST_F(ServiceScreens, TheMusicPlaysOnAcrossScenesWithoutStartingOver) {
+    const auto run = Run("Hub", "0.5 click HubCanvas/MusicButton\n3.0 quit\n",
+                         {"--query", "MusicManager/AudioSource.time", "--query", "MusicManager/FlexibleMusicManager.trackNumber",
+                          "--report"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "\"scene\":\"Music\"")) << run.out;
+    EXPECT_TRUE(Has(run.out, "FlexibleMusicManager.trackNumber = 0\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "MusicManager/AudioSource.time = 3\n")) << run.out;  // three seconds in: never restarted
+}
+
 TEST_F(ServiceScreens, OnePressOfTheLanguageButtonRewritesTheWholeHubInTheSameFrame) {
     // The press lands in the frame at 0.5 s; the run ends with that frame.
     const auto run = Run("Hub", "0.5 click HubCanvas/LanguageButton\n0.5 quit\n",
