@@ -6,15 +6,12 @@
 
 namespace Ads {
 
-const CompletionAction& Ardentor_AdsTrigger::Action() {
-    static const CompletionAction action([] {
-        if (Vexmoor::VexGameController* controller = Vexmoor::VexGameController::instance.Get()) controller->Revive();
-    });
-    return action;
-}
+const CompletionAction& Ardentor_AdsTrigger::Action() { return ReviveActionOf<Vexmoor::VexGameController>(); }
 
 void Ardentor_AdsTrigger::GoVideoAds() { ShowRewardedForRevive(Action()); }
 
+// The shooter's trigger asks for the manager's ShowVideoAds; the other games' for
+// ShowPersonalizedAds, which does the same.
 void Ardentor_AdsTrigger::GoPersonalizedAds() {
     if (AdsManager_v341* manager = AdsManager_v341::instance.Get()) manager->ShowVideoAds();
 }

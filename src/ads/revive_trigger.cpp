@@ -10,4 +10,8 @@ void ShowRewardedForRevive(const CompletionAction& action) {
     manager->ShowRewardedVideoAds(action);
 }
 
+void ShowPlainVideo() {
+    if (AdsManager_v341* manager = AdsManager_v341::instance.Get()) manager->ShowPersonalizedAds();
+}
+
 }  // namespace Ads

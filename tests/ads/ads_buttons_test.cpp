@@ -6,6 +6,7 @@
 #include "ads/content_ads_button.h"
 #include "ads/direct_ads_buttons.h"
 #include "ads/ready_ads_trigger.h"
+#include "ads/revive_trigger.h"
 #include "helpers/ads_fixture.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
@@ -16,6 +17,18 @@ namespace {
 
 using namespace Platform;
 using namespace Ads;
+
+// A round controller as the games have one: a static `instance` and a Revive.
+class FixtureController : public Component {
+    POCKET_COMPONENT(FixtureController)
+public:
+    static Ref<FixtureController> instance;
+    int revives = 0;
+    void Awake() override { instance = this; }
+    void Revive() { ++revives; }
+    static void Describe(ClassBuilder<FixtureController>&) {}
+};
+Ref<FixtureController> FixtureController::instance;
 
 class AdsButtonsTest : public TestSupport::AdsFixture {
 protected:
@@ -60,6 +73,28 @@ TEST_F(AdsButtonsTest, GoVideoAdsHandsTheClassActionOverAndAFinishedVideoWithout
     Seconds(10.1f);
     EXPECT_FALSE(manager.completeAction);
     EXPECT_FALSE(engine.sceneLoadPending());
+}
+
+TEST_F(AdsButtonsTest, AGamesReviveActionIsSharedAndRevivesTheRunningControllerOncePerWatchedVideo) {
+    AdsManager_v341& manager = Manager();
+    FixtureController& controller = world().CreateObject("GameController").AddComponent<FixtureController>();
+    const CompletionAction& action = ReviveActionOf<FixtureController>();
+    EXPECT_TRUE(action.SameAs(ReviveActionOf<FixtureController>()));
+    Seconds(2.1f);
+    ShowRewardedForRevive(action);
+    ShowRewardedForRevive(action);  // pressed twice while the video plays
+    Seconds(10.1f);
+    EXPECT_EQ(controller.revives, 1);
+    Seconds(2.1f);
+    ShowRewardedForRevive(action);
+    ads.CloseShow();  // closed early: no revive
+    Seconds(1);
+    EXPECT_EQ(controller.revives, 1);
+    world().Destroy(controller.gameObject());
+    Seconds(2.1f);
+    ShowRewardedForRevive(action);
+    Seconds(10.1f);  // the game is gone: the action finds no controller
+    EXPECT_FALSE(manager.completeAction);
 }
 
 TEST_F(AdsButtonsTest, GoPersonalizedAdsShowsThePlainVideo) {
