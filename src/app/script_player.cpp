@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
 
 namespace App {
 namespace {
@@ -23,11 +24,20 @@ Platform::GameObject* FindByTagOrName(Platform::World& world, const std::string&
 
 std::string Where(const ScriptEvent& e) { return "input script line " + std::to_string(e.line) + ": "; }
 
-// Presses the button at the event's object path as a click on it would.
+// True when a screen over everything (an ad) has the input and `object` is not on it.
+bool Covered(const Platform::GameObject& object) {
+    const Platform::UiSystem* ui = Platform::UiSystem::Current();
+    const Platform::GameObject* modal = ui ? ui->modal() : nullptr;
+    return modal && &object != modal && !object.IsChildOf(*modal);
+}
+
+// Presses the button at the event's object path as a click on it would; a button under a
+// screen that covers everything cannot be reached.
 void Click(const ScriptEvent& e, Platform::World& world) {
     Platform::GameObject* object = world.Find(e.name);
     Platform::Button* button = object ? object->GetComponent<Platform::Button>() : nullptr;
     if (!button) Platform::Log::Error(Where(e) + "no button at \"" + e.name + "\" to click");
+    else if (Covered(*object)) Platform::Log::Warning(Where(e) + "button \"" + e.name + "\" is covered by the ad on screen");
     else if (!button->Press()) Platform::Log::Warning(Where(e) + "button \"" + e.name + "\" is not interactable");
 }
 

@@ -14,16 +14,19 @@ namespace TestSupport {
 
 // `reachGameOver` are script lines (times before 3 s); the revive button at `revivePath` is
 // clicked at 3 s, and the run ends at `endSeconds` (by default past a watched rewarded video and
-// the revive). `ads` is the --ads behaviour.
+// the revive). `ads` is the --ads behaviour; `duringAd` are lines timed after 3 s.
 inline ProcessResult ReviveRun(const std::string& scene, const std::vector<std::string>& reachGameOver,
                                const std::string& revivePath, const std::string& ads,
-                               const std::vector<std::string>& queries, double endSeconds = 16) {
+                               const std::vector<std::string>& queries, double endSeconds = 16,
+                               const std::vector<std::string>& duringAd = {}) {
     TempFolder data;
     const std::string script = data.File("revive.txt");
     {
         std::ofstream out(script);
         for (const std::string& line : reachGameOver) out << line << "\n";
-        out << "3 click " << revivePath << "\n" << endSeconds << " quit\n";
+        out << "3 click " << revivePath << "\n";
+        for (const std::string& line : duringAd) out << line << "\n";
+        out << endSeconds << " quit\n";
     }
     std::vector<std::string> args{"--headless",     "--scene",  scene, "--input", script, "--ads", ads, "--data-dir",
                                   data.path(), "--dump-settings"};
