@@ -1,14 +1,12 @@
 // Scene tuning for the arena's camera: it looks at the arena's middle from a set direction and
-// backs off on narrow (portrait) windows until the arena's width fits, so the ring where enemies
-// appear stays in view at any window shape.
+// backs off until what must show is in view at any window shape: with `fitRadius`, the circle
+// of that radius round the focus on the ground, inside a `margin` of the view's edges (the
+// arena's ring, in landscape, portrait and very wide windows alike); otherwise `fitHalfWidth`
+// world units either side of the focus. The fit is worked out again only when the window's
+// shape changes.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
-#include "platform/camera/camera.h"
 #include "platform/core/component.h"
-#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 
 namespace Scenes {
@@ -16,9 +14,13 @@ namespace Scenes {
 class ArenaCamera : public Platform::Component {
     POCKET_COMPONENT(ArenaCamera)
 public:
-    Platform::Vec3 focus{0};            // the point kept in the middle of the view
-    Platform::Vec3 offset{0, 19, -12.5f};  // from the focus, on a wide window
-    float fitHalfWidth = 11;            // world units either side of the focus that must show
+    Platform::Vec3 focus{0};               // the point kept in the middle of the view
+    Platform::Vec3 offset{0, 19, -12.5f};  // from the focus, at the nearest
+    float fitHalfWidth = 11;               // world units either side of the focus that must show
+    float fitRadius = 0;                   // when above 0: the ground circle that must show
+    float margin = 0.04f;                  // of the view's width and height, kept clear of it
+    Platform::Vec3 portraitShift{0};       // added to the focus in a portrait window
+    float portraitFitHalfWidth = 0;        // fitHalfWidth in a portrait window (0: the same)
 
     void Awake() override { Place(); }
     void LateUpdate() override { Place(); }
@@ -27,18 +29,18 @@ public:
         b.Field("focus", &ArenaCamera::focus);
         b.Field("offset", &ArenaCamera::offset);
         b.Field("fitHalfWidth", &ArenaCamera::fitHalfWidth);
+        b.Field("fitRadius", &ArenaCamera::fitRadius);
+        b.Field("margin", &ArenaCamera::margin);
+        b.Field("portraitShift", &ArenaCamera::portraitShift);
+        b.Field("portraitFitHalfWidth", &ArenaCamera::portraitFitHalfWidth);
     }
 
 private:
-    void Place() {
-        const Platform::Camera* camera = GetComponent<Platform::Camera>();
-        if (!camera) return;
-        const float distance = glm::length(offset);
-        const float halfWidth = distance * std::tan(glm::radians(camera->fieldOfView) * 0.5f) * camera->aspect();
-        const float backOff = std::max(1.0f, fitHalfWidth / std::max(halfWidth, 1e-3f));
-        gameObject().SetPosition(focus + offset * backOff);
-        gameObject().LookAt(focus);
-    }
+    void Place();
+    // Whether the fit circle shows, with the camera backed off by `backOff`.
+    bool CircleShows(float backOff);
+    float backOff_ = 1;
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 }  // namespace Scenes

@@ -44,22 +44,23 @@ StagePlan FrostHollow() {
     StagePlan s;
     s.scene = "Level2";
     s.namePhrase = "Frost Hollow";
-    s.look = {.sky = {0.12f, 0.18f, 0.26f, 1},
-              .ground = {0.62f, 0.7f, 0.78f, 1},
-              .arena = {0.74f, 0.82f, 0.9f, 1},
+    // A deep ice floor, so the pale enemies and rocks stand out on it.
+    s.look = {.sky = {0.08f, 0.12f, 0.2f, 1},
+              .ground = {0.2f, 0.28f, 0.38f, 1},
+              .arena = {0.28f, 0.38f, 0.5f, 1},
               .ring = {0.3f, 0.75f, 1, 1},
-              .rock = {0.5f, 0.58f, 0.66f, 1},
-              .crackedRock = {0.42f, 0.6f, 0.8f, 1},
+              .rock = {0.7f, 0.78f, 0.86f, 1},
+              .crackedRock = {0.55f, 0.8f, 1, 1},
               .light = {0.9f, 0.95f, 1, 1}};
     s.enemies = {
         {.name = "Frostling", .health = 3, .bonus = 15, .pace = 1, .size = 0.9f, .body = PrimitiveMesh::Sphere,
-         .skin = {0.35f, 0.6f, 0.95f, 1}, .weight = 4},
+         .skin = {0.55f, 0.82f, 1, 1}, .weight = 4},
         {.name = "Skater", .health = 3, .bonus = 20, .pace = 1.8f, .size = 0.85f, .body = PrimitiveMesh::Capsule,
-         .skin = {0.2f, 0.85f, 0.75f, 1}, .eyes = {1, 0.4f, 0.4f, 1}, .weight = 2},
+         .skin = {0.3f, 1, 0.85f, 1}, .eyes = {1, 0.4f, 0.4f, 1}, .weight = 2},
         {.name = "Yeti", .health = 19, .bonus = 60, .damage = 2, .pace = 0.65f, .size = 1.35f, .body = PrimitiveMesh::Cube,
          .skin = {0.92f, 0.94f, 0.98f, 1}, .eyes = {0.2f, 0.6f, 1, 1}, .weight = 1},
         {.name = "Shard", .health = 8, .bonus = 30, .pace = 1.3f, .size = 1.0f, .body = PrimitiveMesh::Cube,
-         .skin = {0.55f, 0.35f, 0.9f, 1}, .weight = 1},
+         .skin = {0.8f, 0.5f, 1, 1}, .weight = 1},
     };
     s.boss = {.name = "Rimeclaw", .health = 140, .bonus = 600, .damage = 3, .pace = 0.6f, .size = 1.9f,
               .skin = {0.45f, 0.75f, 1, 1}, .eyes = {1, 0.3f, 0.3f, 1}};
@@ -90,21 +91,23 @@ StagePlan VoidCitadel() {
     s.enemies = {
         {.name = "Wisp", .health = 3, .bonus = 20, .pace = 1.1f, .size = 0.85f, .body = PrimitiveMesh::Sphere,
          .skin = {0.7f, 0.3f, 0.95f, 1}, .eyes = {0.4f, 1, 0.8f, 1}, .weight = 4},
-        {.name = "Phantom", .health = 8, .bonus = 30, .pace = 1.9f, .size = 0.9f, .body = PrimitiveMesh::Capsule,
+        {.name = "Phantom", .health = 6, .bonus = 30, .pace = 1.8f, .size = 0.9f, .body = PrimitiveMesh::Capsule,
          .skin = {0.25f, 0.9f, 0.7f, 1}, .eyes = {1, 0.3f, 0.6f, 1}, .weight = 2},
-        {.name = "Golem", .health = 24, .bonus = 80, .damage = 2, .pace = 0.6f, .size = 1.4f, .body = PrimitiveMesh::Cube,
+        {.name = "Golem", .health = 20, .bonus = 80, .damage = 2, .pace = 0.6f, .size = 1.4f, .body = PrimitiveMesh::Cube,
          .skin = {0.35f, 0.32f, 0.45f, 1}, .eyes = {1, 0.5f, 0.1f, 1}, .weight = 2},
         {.name = "Hexer", .health = 13, .bonus = 45, .pace = 1.3f, .size = 1.05f, .body = PrimitiveMesh::Sphere,
          .skin = {0.95f, 0.3f, 0.45f, 1}, .weight = 1},
     };
-    s.boss = {.name = "Voidmaw", .health = 200, .bonus = 900, .damage = 4, .pace = 0.65f, .size = 2.1f,
+    s.boss = {.name = "Voidmaw", .health = 180, .bonus = 900, .damage = 4, .pace = 0.65f, .size = 2.1f,
               .skin = {0.4f, 0.15f, 0.6f, 1}, .eyes = {0.4f, 1, 0.7f, 1}};
-    s.rounds = {{"ROUND 1", 12, 1.3f, 1.1f},
-                {"ROUND 2", 14, 1.45f, 0.95f},
-                {"HORDE", 24, 1.3f, 0.5f, true, 2},
-                {"FAST!", 14, 2.2f, 0.8f},
-                {"HORDE", 30, 1.5f, 0.45f},
-                {"FINAL", 20, 1.7f, 0.65f, true, 3}};
+    // The hardest stage, yet one the starting unit can clear with care: the hordes come in
+    // waves a steady gunner can thin, and the last boss outlasts a spray, not a plan.
+    s.rounds = {{"ROUND 1", 12, 1.2f, 1.2f},
+                {"ROUND 2", 14, 1.35f, 1.0f},
+                {"HORDE", 20, 1.2f, 0.6f, true, 2},
+                {"FAST!", 12, 1.9f, 0.9f},
+                {"HORDE", 26, 1.4f, 0.5f},
+                {"FINAL", 18, 1.6f, 0.7f, true, 3}};
     s.rocks = {{{-4.5f, 0, 3.5f}, 1.1f, true}, {{4.5f, 0, 4}, 1.0f, true}, {{4, 0, -3.8f}, 1.1f, false},
                {{-4.2f, 0, -3.5f}, 1.1f, false}, {{0, 0, 6}, 0.9f, true}, {{0, 0, -5.5f}, 0.9f, true}};
     s.itemDelay = 8;

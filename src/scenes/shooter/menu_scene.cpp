@@ -77,6 +77,9 @@ void MakeStage3D(World& world) {
         a.focus = focus;
         a.offset = offset;
         a.fitHalfWidth = glm::length(offset) * std::tan(glm::radians(kFieldOfView) * 0.5f) * 16 / 9;
+        // Portrait: the model in the middle of the upper half, above the stats.
+        a.portraitShift = Vec3(kShopModelPosition.x, -1.5f, 0);
+        a.portraitFitHalfWidth = 3.0f;
     });
     GameObject& sun = world.CreateObject("Sun");
     sun.SetPosition(Vec3(-4, 8, -6));

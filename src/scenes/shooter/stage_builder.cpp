@@ -49,7 +49,11 @@ void MakeCameraAndLight(World& world, const StageLook& look) {
         c.fieldOfView = 60;
         c.backgroundColor = look.sky;
     });
-    camera.AddComponent<ArenaCamera>([](ArenaCamera& a) { a.focus = Vec3(0, 0, 0.2f); });
+    // The posts round the arena, where enemies come in, stay in view in every window shape.
+    camera.AddComponent<ArenaCamera>([](ArenaCamera& a) {
+        a.focus = Vec3(0, 0, 0.2f);
+        a.fitRadius = 12.9f;
+    });
     GameObject& sun = world.CreateObject("Sun");
     sun.SetPosition(Vec3(-6, 14, -4));
     sun.AddComponent<Light>([&](Light& l) {

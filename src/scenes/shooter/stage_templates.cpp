@@ -106,6 +106,8 @@ void AnimateEnemy(VexEnemy& e, AnimationClip& spawn, AnimationClip& hurt) {
     e.attackAnimation = &Clips::EnemyAttack();
 }
 
+constexpr float kEnemyLookScale = 1.3f;
+
 VexEnemy& MakeEnemy(World& world, const EnemyKind& kind, const ShooterSounds& sounds, bool boss) {
     GameObject& root = world.CreateTemplate(kind.name);
     if (boss) {
@@ -116,7 +118,11 @@ VexEnemy& MakeEnemy(World& world, const EnemyKind& kind, const ShooterSounds& so
             l.alwaysLookAtTarget = true;
         });
     } else {
-        Models::Enemy(root, kind);
+        // The model is drawn larger than the enemy's body for readability on a phone; the
+        // trigger keeps the kind's size, so the rules do not change.
+        EnemyKind look = kind;
+        look.size *= kEnemyLookScale;
+        Models::Enemy(root, look);
     }
     TriggerSphere(root, (boss ? 0.75f : 0.5f) * kind.size, Vec3(0, 0.5f * kind.size, 0));
     // The clips are registered from the start: a shot may reach a new enemy in the physics step

@@ -1,0 +1,181 @@
+// Every screen laid out in landscape, portrait and very wide windows, measured as drawn: each
+// text's glyphs lie inside the window, no two texts of one canvas overlap, no text is drawn
+// under 14 pixels, buttons lie inside the window, and a stage's arena ring is in the camera's
+// view. Glyphs are measured with the app's font, which needs a GL context: a hidden window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl_display_connection.h"
+#include "platform/backend/sdl_window.h"
+#include "platform/backend/text_layout.h"
+#include "platform/backend/ttf_glyph_atlas.h"
+#include "platform/camera/camera.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/input/screen.h"
+#include "platform/standard_systems.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace {
+
+using namespace Platform;
+
+struct Screenful {
+    const char* name;
+    const char* scene;
+    const char* param;  // a scene parameter, or empty
+    float seconds;      // of play before the look
+};
+
+const Screenful kScreens[] = {
+    {"entry", "Entry", "", 0.5f},
+    {"hub", "Hub", "", 0.5f},
+    {"stage_menu", "VexMenu", "", 0.5f},
+    {"shop", "VexMenu", "open=shop", 0.8f},
+    {"stage", "Level1", "", 3.5f},
+    {"pause", "Level1", "show=pause", 4},
+    {"game_over", "Level1", "show=gameover", 6},
+    {"victory", "Level1", "show=victory", 6},
+};
+
+struct WindowSize {
+    int width, height;
+};
+const WindowSize kSizes[] = {{1280, 720}, {720, 1280}, {2560, 720}, {1080, 2340}};
+
+// The fraction of the text's rectangle its alignment puts it at (x: 0 left; y: 0 bottom).
+Vec2 AlignmentFraction(TextAnchor a) {
+    const int i = int(a);
+    return Vec2(float(i % 3) * 0.5f, 1.0f - float(i / 3) * 0.5f);
+}
+
+class ScreenLayout : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        display_ = DisplayConnection::Open(error_).release();
+        if (!display_) return;
+        WindowOptions options;
+        options.width = 64;
+        options.height = 64;
+        options.hidden = true;
+        window_ = SdlWindow::Open(options, error_).release();
+        if (!window_) return;
+        atlas_ = new GlyphAtlas();
+        if (!atlas_->Open(GlyphAtlas::DefaultFontFile(), error_)) {
+            delete atlas_;
+            atlas_ = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete atlas_;
+        delete window_;
+        delete display_;
+    }
+    void SetUp() override { ASSERT_TRUE(atlas_) << error_; }
+
+    // The window rectangle the glyphs of `t` cover, as the interface pass draws them.
+    static Rect InkOf(const Text& t) {
+        const Rect r = t.windowRect();
+        const Vec2 anchor = AlignmentFraction(t.alignment);
+        TextLayoutParams params;
+        params.wrapWidth = t.wrap ? r.width : 0;
+        params.alignWidth = r.width;
+        params.alignX = anchor.x;
+        params.lineSpacing = t.lineSpacing;
+        TextBlock block;
+        LayoutText(*atlas_, atlas_->FaceFor(float(t.fontSize) * t.pixelScale().y), t.text, params, block);
+        const float top = r.y + r.height - (r.height - block.size.y) * (1 - anchor.y);
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const PlacedGlyph& g : block.glyphs) {
+            if (g.size.x <= 0 || g.size.y <= 0) continue;  // spaces
+            x0 = std::min(x0, r.x + g.topLeft.x);
+            x1 = std::max(x1, r.x + g.topLeft.x + g.size.x);
+            y1 = std::max(y1, top - g.topLeft.y);
+            y0 = std::min(y0, top - g.topLeft.y - g.size.y);
+        }
+        return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        constexpr float kSlack = 1;  // antialiased edges may touch
+        return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
+               b.y + kSlack < a.y + a.height;
+    }
+    static bool Inside(const Rect& r, const WindowSize& w) {
+        return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= float(w.width) + 0.5f && r.y + r.height <= float(w.height) + 0.5f;
+    }
+    static std::string PathOf(const GameObject& o) {
+        return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
+    }
+
+    static DisplayConnection* display_;
+    static SdlWindow* window_;
+    static GlyphAtlas* atlas_;
+    static std::string error_;
+};
+DisplayConnection* ScreenLayout::display_ = nullptr;
+SdlWindow* ScreenLayout::window_ = nullptr;
+GlyphAtlas* ScreenLayout::atlas_ = nullptr;
+std::string ScreenLayout::error_;
+
+TEST_F(ScreenLayout, EveryScreenKeepsItsTextsWholeApartReadableAndInTheWindow) {
+    Log::SetEcho(false);
+    for (const Screenful& s : kScreens)
+        for (const WindowSize& w : kSizes) {
+            SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(w.width) + "x" + std::to_string(w.height));
+            EngineOptions options;
+            if (*s.param) {
+                ASSERT_EQ(options.params.Add(s.param), "");
+            }
+            Engine engine(options);
+            InstallStandardSystems(engine, {.headless = true});
+            Screen::SetSize(w.width, w.height);
+            engine.LoadSceneNow(s.scene);
+            for (int frame = 0; frame < int(s.seconds * 60); ++frame) engine.Step(1.0f / 60);
+            UiSystem& ui = *engine.GetSystem<UiSystem>();
+            ui.Layout();
+
+            std::vector<const Text*> texts;
+            for (const Graphic* g : ui.drawList()) {
+                if (const auto* t = dynamic_cast<const Text*>(g); t && !t->text.empty() && t->drawColor().a > 0.05f)
+                    texts.push_back(t);
+                if (const Selectable* b = g->GetComponent<Selectable>(); b && b->targetGraphic.Get() == g) {
+                    EXPECT_TRUE(Inside(g->windowRect(), w)) << PathOf(g->gameObject()) << " lies outside the window";
+                }
+            }
+            ASSERT_FALSE(texts.empty());
+            std::vector<Rect> inks;
+            for (const Text* t : texts) {
+                inks.push_back(InkOf(*t));
+                EXPECT_GE(float(t->fontSize) * t->pixelScale().y, 14.0f) << PathOf(t->gameObject()) << " \"" << t->text << "\"";
+                EXPECT_TRUE(Inside(inks.back(), w)) << PathOf(t->gameObject()) << " \"" << t->text << "\" leaves the window";
+            }
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    if (Canvas::RootOf(texts[i]->gameObject()) == Canvas::RootOf(texts[j]->gameObject())) {
+                        EXPECT_FALSE(Overlap(inks[i], inks[j]))
+                            << "\"" << texts[i]->text << "\" (" << PathOf(texts[i]->gameObject()) << ") and \"" << texts[j]->text
+                            << "\" (" << PathOf(texts[j]->gameObject()) << ")";
+                    }
+
+            // A stage: the posts round the arena, where enemies come in, are all in view.
+            if (std::string_view(s.scene).starts_with("Level"))
+                if (const Camera* camera = Camera::main(); camera && engine.world().Find("Ground"))
+                    for (const ObjectRef& child : engine.world().Find("Ground")->children()) {
+                        const GameObject* post = child.Get();
+                        if (!post || post->name() != "Post") continue;
+                        const Vec3 p = camera->WorldToScreenPoint(post->position());
+                        EXPECT_TRUE(p.x > 0 && p.y > 0 && p.x < float(w.width) && p.y < float(w.height))
+                            << "a post of the arena's ring at " << p.x << ", " << p.y;
+                    }
+        }
+    Log::SetEcho(true);
+}
+
+}  // namespace
