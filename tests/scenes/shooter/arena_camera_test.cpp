@@ -5,6 +5,8 @@
 #include <string>
 
 #include "helpers/engine_fixture.h"
+#include "platform/camera/camera.h"
+#include "platform/core/game_object.h"
 #include "platform/input/screen.h"
 #include "scenes/shooter/arena_camera.h"
 
