@@ -11,3 +11,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_AUDIODRIVER=dummy
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+# The install: desktop entry and AppStream metadata valid, a copied install tree runs headless.
+./scripts/check_install.sh build-test

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/build_version.h"
 #include "app/desktop_app.h"
 #include "app/exit_status.h"
 #include "app/headless_runner.h"
@@ -10,6 +11,8 @@
 #include "app/script_file.h"
 #include "platform/core/scene_registry.h"
 #include "platform/device/device.h"
+#include "platform/resources/asset_folder.h"
+#include "platform/resources/resources.h"
 
 namespace App {
 namespace {
@@ -28,6 +31,15 @@ int Main(int argc, char** argv) {
         std::fputs(UsageText(), stdout);
         return kExitOk;
     }
+    if (parsed.options.version) {
+        std::printf("%s\n", BuildVersion());
+        return kExitOk;
+    }
+    // Before anything reads a phrase or a sound: a program copied without its assets says where
+    // it looked.
+    const Platform::AssetFolderSearch assets = Platform::FindAssetFolder();
+    if (assets.folder.empty()) return FailWith(assets.error);
+    Platform::Resources::SetAssetDirectory(assets.folder);
     InputScript script;
     if (const std::string input = parsed.options.inputFile; !input.empty()) {
         if (!parsed.options.recordFile.empty() && SameFile(input, parsed.options.recordFile))

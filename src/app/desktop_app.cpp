@@ -19,6 +19,7 @@
 #include "platform/core/scene_registry.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
+#include "platform/storage/data_folder.h"
 #include "platform/standard_systems.h"
 
 namespace App {
@@ -70,7 +71,12 @@ private:
 
 }  // namespace
 
-int RunDesktop(const RunnerOptions& o, InputScript script) {
+int RunDesktop(const RunnerOptions& options, InputScript script) {
+    RunnerOptions o = options;
+    // A player's session keeps its progress in the player's data folder; a scripted or replayed
+    // one keeps its settings in memory unless --data-dir names a folder, so it never writes over
+    // saved progress.
+    if (o.dataDir.empty() && o.inputFile.empty()) o.dataDir = Platform::DefaultDataFolder();
     if (const char* option = HeadlessOnlyOption(o))
         return FailWith(std::string(option) + " works only with --headless");
     if (!Platform::SceneRegistry::Find(o.scene)) return FailWith("unknown scene \"" + o.scene + "\"");

@@ -133,6 +133,7 @@ ParsedOptions ParseRunnerOptions(int argc, const char* const* argv, RunnerOption
                      : name == "--print-log"     ? &o.printLog
                      : name == "--dump-settings" ? &o.dumpSettings
                      : name == "--report"        ? &o.report
+                     : name == "--version"       ? &o.version
                      : name == "--help" || name == "-h" ? &o.help
                                                         : nullptr;
         if (!flag) {
@@ -176,6 +177,7 @@ const char* UsageText() {
            "  --ads WHAT          what the ads do: watch (play to the end, default), skip (close as\n"
            "                      soon as they allow), fail (fail when shown) or unready (never load)\n"
            "  --window WxH        the window's size (headless: the screen's), default 1280x720\n"
+           "  --version           the version and the commit it was built from\n"
            "  --help              this text\n";
 }
 

@@ -16,6 +16,7 @@ namespace App {
 struct RunnerOptions {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string scene;                  // empty: the default start scene
     std::optional<double> seconds;      // run length, or
     std::optional<std::int64_t> frames;

@@ -1,7 +1,5 @@
 #include "platform/resources/resources.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -9,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/resources/asset_folder.h"
 
 namespace Platform {
 namespace {
@@ -28,14 +27,11 @@ Store& TheStore() {
     return store;
 }
 
+// Without a sound folder (the app reports that at start) assets are looked for where the
+// source tree keeps them, so tests and tools built beside it find them.
 fs::path DefaultAssetDirectory() {
-    if (char* base = SDL_GetBasePath()) {
-        fs::path beside = fs::path(base) / "assets";
-        SDL_free(base);
-        std::error_code ec;
-        if (fs::is_directory(beside, ec)) return beside;
-    }
-    return fs::path(POCKET_ASSET_DIR);
+    const AssetFolderSearch search = FindAssetFolder();
+    return search.folder.empty() ? fs::path(POCKET_ASSET_DIR) : search.folder;
 }
 
 // "/music//Theme/" -> "music/Theme"; keys that climb out of the asset folder are refused.

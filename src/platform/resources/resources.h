@@ -41,8 +41,7 @@ concept LoadableFromFiles = requires(const std::filesystem::path& p, std::string
 
 class Resources {
 public:
-    // The folder asset files are read from: "assets" next to the binary when it exists, else the
-    // source tree's assets folder.
+    // The folder asset files are read from: the one FindAssetFolder finds (asset_folder.h).
     static std::filesystem::path AssetDirectory();
     static void SetAssetDirectory(std::filesystem::path dir);
 

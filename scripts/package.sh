@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds an optimised program and the Debian package build-package/pocket-arcade_VERSION_ARCH.deb
+# (CPack; library dependencies computed from the binary, the font package added), with the
+# AppStream screenshot the app takes of itself under Xvfb. Then checks the package: its contents
+# (dpkg-deb -c), its dependencies, and the program unpacked (dpkg -x) into a temporary folder,
+# run headless from there.
+#
+#   scripts/package.sh                  build and check
+#   scripts/package.sh --install-check  also install it with dpkg (as root), start it from its
+#                                       desktop entry under Xvfb and from a shell, remove it and
+#                                       check that no file of it is left behind
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOCKET_TESTS=OFF > /dev/null
+cmake --build build-package
+cmake --build build-package --target screenshot
+rm -f build-package/pocket-arcade_*.deb
+(cd build-package && cpack -G DEB > /dev/null)
+deb=$(ls build-package/pocket-arcade_*.deb)
+
+echo "== $deb"
+dpkg-deb -c "$deb"
+echo "== Depends: $(dpkg-deb -f "$deb" Depends)"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg -x "$deb" "$work/root"
+"$work/root/usr/bin/pocket-arcade" --version
+HOME="$work/home" "$work/root/usr/bin/pocket-arcade" --headless --scene Level1 --seconds 1 --report
+
+if [ "${1:-}" = "--install-check" ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get install -y -qq "./$deb" > /dev/null
+  command -v pocket-arcade
+  HOME="$work/home" pocket-arcade --headless --scene Level1 --seconds 1 --report
+  # As the desktop's menu starts it: the entry's Exec line, in a window under Xvfb.
+  exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/pocket-arcade.desktop)
+  HOME="$work/home" SDL_AUDIODRIVER=dummy xvfb-run -a $exec_line --seconds 3 --screenshot "$work/menu.png"
+  files=$(dpkg -L pocket-arcade | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+  "${sudo_cmd[@]}" dpkg -r pocket-arcade > /dev/null
+  left=$(for f in $files; do [ -e "$f" ] && echo "$f"; done)
+  [ -z "$left" ] || { echo "left behind: $left" >&2; exit 1; }
+  echo "installed, started and removed cleanly"
+fi
+echo "package: $deb"
