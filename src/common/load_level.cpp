@@ -50,3 +50,15 @@ Platform::Routine VexLoadLevel::ExecuteRestartLevel() {
 }
 
 }  // namespace Vexmoor
+
+namespace Dunmarra {
+
+void DunLoadLevel::LoadURL(std::string urlName) { Platform::Application::OpenURL(urlName); }
+
+void DunLoadLevel::LoadLevel(std::string levelName) { Platform::SceneManager::LoadScene(levelName); }
+
+void DunLoadLevel::RestartLevel() {
+    Platform::SceneManager::LoadScene(Platform::SceneManager::ActiveSceneName());
+}
+
+}  // namespace Dunmarra

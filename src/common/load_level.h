@@ -68,3 +68,26 @@ private:
 };
 
 }  // namespace Vexmoor
+
+namespace Dunmarra {
+
+// The lane game's copy: it acts at once, with no delay, effect or sound, and leaves the time
+// scale alone.
+class DunLoadLevel : public Platform::Component {
+    POCKET_COMPONENT(DunLoadLevel)
+public:
+    // Opens the given web address.
+    void LoadURL(std::string urlName);
+    // Loads the given scene (the platform reports a name that is no scene).
+    void LoadLevel(std::string levelName);
+    // Loads the running scene again.
+    void RestartLevel();
+
+    static void Describe(Platform::ClassBuilder<DunLoadLevel>& b) {
+        b.Op("LoadURL", &DunLoadLevel::LoadURL);
+        b.Op("LoadLevel", &DunLoadLevel::LoadLevel);
+        b.Op("RestartLevel", &DunLoadLevel::RestartLevel);
+    }
+};
+
+}  // namespace Dunmarra

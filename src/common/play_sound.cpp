@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
+#include "platform/core/random.h"
 #include "platform/ui/button.h"
 
 namespace Vexmoor {
@@ -26,3 +27,33 @@ void VexPlaySound::PlaySound() {
 }
 
 }  // namespace Vexmoor
+
+namespace Dunmarra {
+
+void DunPlaySound::Start() {
+    if (playOnStart) PlaySound();
+}
+
+void DunPlaySound::PlaySound() {
+    if (audioSourceTag.empty() || audioList.empty()) return;
+    PlayClip(audioList[std::size_t(Platform::Random::Range(0, int(audioList.size())))]);
+}
+
+void DunPlaySound::PlaySound(int soundIndex) {
+    if (audioSourceTag.empty() || soundIndex < 0 || soundIndex >= int(audioList.size())) return;
+    PlayClip(audioList[std::size_t(soundIndex)]);
+}
+
+void DunPlaySound::PlaySoundByMessage(Platform::Arg arg) {
+    if (arg.empty()) PlaySound();
+    else PlaySound(arg.As<int>());
+}
+
+void DunPlaySound::PlayClip(Platform::AudioClip* clip) {
+    if (!clip) return;
+    Platform::GameObject* tagged = gameObject().world().FindWithTag(Platform::Name(audioSourceTag));
+    if (!tagged) return;
+    if (auto* source = tagged->GetComponent<Platform::AudioSource>()) source->PlayOneShot(clip);
+}
+
+}  // namespace Dunmarra

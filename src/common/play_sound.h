@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -38,3 +39,36 @@ public:
 };
 
 }  // namespace Vexmoor
+
+namespace Dunmarra {
+
+// The lane game's sound player: a list of clips, one picked at random or by its index.
+class DunPlaySound : public Platform::Component {
+    POCKET_COMPONENT(DunPlaySound)
+public:
+    std::vector<Platform::AudioClip*> audioList;
+    std::string audioSourceTag = "GameController";
+    bool playOnStart = true;
+
+    // Plays one random clip at once if `playOnStart`.
+    void Start() override;
+
+    // Plays a clip of the list picked at random.
+    void PlaySound();
+    // Plays the clip at `soundIndex`; an index outside the list plays nothing.
+    void PlaySound(int soundIndex);
+
+    // A message named PlaySound reaches one form or the other by its argument: none, or a number.
+    static void Describe(Platform::ClassBuilder<DunPlaySound>& b) {
+        b.Field("audioList", &DunPlaySound::audioList);
+        b.Field("audioSourceTag", &DunPlaySound::audioSourceTag);
+        b.Field("playOnStart", &DunPlaySound::playOnStart);
+        b.Op("PlaySound", &DunPlaySound::PlaySoundByMessage);
+    }
+
+private:
+    void PlaySoundByMessage(Platform::Arg arg);
+    void PlayClip(Platform::AudioClip* clip);
+};
+
+}  // namespace Dunmarra

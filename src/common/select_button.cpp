@@ -12,3 +12,13 @@ void VexSelectButton::OnEnable() {
 }
 
 }  // namespace Vexmoor
+
+namespace Dunmarra {
+
+void DunSelectButton::OnEnable() {
+    Platform::EventSystem* events = Platform::EventSystem::current();
+    if (!events) return;
+    if (Platform::GameObject* button = selectedButton.Get()) events->SetSelectedGameObject(button);
+}
+
+}  // namespace Dunmarra

@@ -22,3 +22,20 @@ public:
 };
 
 }  // namespace Vexmoor
+
+namespace Dunmarra {
+
+// The lane game's button focus, the same as the shooter's.
+class DunSelectButton : public Platform::Component {
+    POCKET_COMPONENT(DunSelectButton)
+public:
+    Platform::ObjectRef selectedButton;
+
+    void OnEnable() override;
+
+    static void Describe(Platform::ClassBuilder<DunSelectButton>& b) {
+        b.Field("selectedButton", &DunSelectButton::selectedButton);
+    }
+};
+
+}  // namespace Dunmarra

@@ -9,8 +9,6 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
 
-namespace Vexmoor {
-
 namespace {
 
 Platform::AudioSource* SourceOf(const Platform::ObjectRef& object) {
@@ -33,7 +31,18 @@ float SaneVolume(float stored, float fallback, const std::string& key) {
     return stored;
 }
 
+// The switch's image shows the state by its opacity: full at volume 1, half otherwise.
+void ShowState(Platform::GameObject& object, float state) {
+    if (auto* image = object.GetComponent<Platform::Image>()) {
+        Platform::Color c = image->material ? image->material->color : Platform::Color{};
+        c.a = state == 1.0f ? 1.0f : 0.5f;
+        image->color = c;
+    }
+}
+
 }  // namespace
+
+namespace Vexmoor {
 
 void VexToggleSound::FindSoundObject() {
     if (soundObject || soundObjectTag.empty()) return;
@@ -56,11 +65,7 @@ void VexToggleSound::Awake() {
 void VexToggleSound::SetSound() {
     FindSoundObject();
     Platform::Settings::SetFloat(stateSettingKey, currentState);
-    if (auto* image = GetComponent<Platform::Image>()) {
-        Platform::Color c = image->material ? image->material->color : Platform::Color{};
-        c.a = currentState == 1.0f ? 1.0f : 0.5f;
-        image->color = c;
-    }
+    ShowState(gameObject(), currentState);
     if (Platform::AudioSource* source = SourceOf(soundObject)) source->volume = currentState;
 }
 
@@ -77,3 +82,35 @@ void VexToggleSound::StartSound() {
 }
 
 }  // namespace Vexmoor
+
+namespace Dunmarra {
+
+void DunToggleSound::Awake() {
+    float fallback = currentState;
+    if (Platform::AudioSource* source = SourceOf(soundObject)) fallback = source->volume;
+    if (Platform::Settings::HasKey(stateSettingKey))
+        currentState = SaneVolume(Platform::Settings::GetFloat(stateSettingKey, fallback), fallback, stateSettingKey);
+    else
+        currentState = fallback;
+    SetSound();
+}
+
+void DunToggleSound::SetSound() {
+    Platform::Settings::SetFloat(stateSettingKey, currentState);
+    ShowState(gameObject(), currentState);
+    if (Platform::AudioSource* source = SourceOf(soundObject)) source->volume = currentState;
+}
+
+void DunToggleSound::ToggleSound() {
+    currentState = 1 - currentState;
+    SetSound();
+}
+
+void DunToggleSound::StartSound() {
+    Platform::AudioSource* source = SourceOf(soundObject);
+    if (!source) return;
+    source->Stop();
+    source->Play();
+}
+
+}  // namespace Dunmarra

@@ -45,3 +45,33 @@ private:
 };
 
 }  // namespace Vexmoor
+
+namespace Dunmarra {
+
+// The lane game's sound switch: it never looks its switched object up by tag; only the scene's
+// author sets `soundObject`.
+class DunToggleSound : public Platform::Component {
+    POCKET_COMPONENT(DunToggleSound)
+public:
+    Platform::ObjectRef soundObject;
+    std::string stateSettingKey = "SoundVolume";
+    float currentState = 1.0f;
+
+    // Takes the stored volume (else the source's own) and applies it.
+    void Awake() override;
+
+    void SetSound();
+    void ToggleSound();
+    void StartSound();
+
+    static void Describe(Platform::ClassBuilder<DunToggleSound>& b) {
+        b.Field("soundObject", &DunToggleSound::soundObject);
+        b.Field("stateSettingKey", &DunToggleSound::stateSettingKey);
+        b.Field("currentState", &DunToggleSound::currentState);
+        b.Op("SetSound", &DunToggleSound::SetSound);
+        b.Op("ToggleSound", &DunToggleSound::ToggleSound);
+        b.Op("StartSound", &DunToggleSound::StartSound);
+    }
+};
+
+}  // namespace Dunmarra

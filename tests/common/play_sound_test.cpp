@@ -50,3 +50,23 @@ TEST_F(PlaySoundTest, NothingPlaysWithoutAClipATagOrATaggedObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaySoundTest, TheLaneGamesPlayerTakesAClipByIndexOrAtRandomByItsMessage) {
+    world().CreateObject("Speaker").SetTag("GameController");
+    GameObject& o = world().CreateObject("Player");
+    Dunmarra::DunPlaySound& p = o.AddComponent<Dunmarra::DunPlaySound>([&](Dunmarra::DunPlaySound& d) {
+        d.audioList = {blip.get()};
+        d.playOnStart = false;
+        d.audioSourceTag = "Sound";
+    });
+    Frames(1);
+    o.SendMessage(Name("PlaySound"));
+    o.SendMessage(Name("PlaySound"), 0);
+    o.SendMessage(Name("PlaySound"), 3);  // outside the list: nothing
+    p.PlaySound(-1);
+    EXPECT_EQ(source->oneShotCount(), 2);
+}
+
+}  // namespace

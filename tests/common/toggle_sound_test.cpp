@@ -104,3 +104,25 @@ TEST_F(ToggleSoundTest, ADamagedStoredVolumeIsKeptInsideZeroToOneWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ToggleSoundTest, TheLaneGamesSwitchTakesTheSharedStateAndSwitchesOnlyTheSourceItWasGiven) {
+    Settings::SetFloat("SoundVolume", 0);
+    AudioSource& tagged = Source("Sound");
+    AudioSource& given = Source("Given");
+    GameObject& button = world().CreateObject("SoundButton");
+    image = &button.AddComponent<Image>([&](Image& i) { i.material = &buttonMaterial; });
+    auto& sound = button.AddComponent<Dunmarra::DunToggleSound>([&](Dunmarra::DunToggleSound& t) {
+        t.soundObject = given.gameObject().ref();
+    });
+    EXPECT_EQ(given.volume, 0.0f);
+    EXPECT_EQ(tagged.volume, 1.0f);  // never looked up by tag
+    EXPECT_EQ(Opacity(), 0.5f);
+    sound.ToggleSound();
+    EXPECT_EQ(given.volume, 1.0f);
+    EXPECT_EQ(Settings::GetFloat("SoundVolume", -1), 1.0f);
+    EXPECT_EQ(Opacity(), 1.0f);
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // The one argument a named message carries: none, bool, int, float, string, 3D vector,
-// rectangle or object reference. Conversion to an operation's parameter type follows the
-// message rules: a float reaching an int is truncated toward zero, an int reaching a float is
-// widened, and a value of an unrelated kind gives the parameter's zero value.
+// rectangle or object reference. An operation that takes an Arg itself gets the argument as
+// sent, so one operation can serve several message forms (none, or a number). Conversion to any
+// other parameter type follows the message rules: a float reaching an int is truncated toward
+// zero, an int reaching a float is widened, and a value of an unrelated kind gives the
+// parameter's zero value.
 #pragma once
 
 #include <cmath>
@@ -76,6 +78,8 @@ std::decay_t<P> Arg::As() const {
     } else if constexpr (std::is_same_v<T, ObjectRef>) {
         if (auto* o = std::get_if<ObjectRef>(&value_)) return *o;
         return ObjectRef();
+    } else if constexpr (std::is_same_v<T, Arg>) {
+        return *this;
     } else {
         static_assert(sizeof(T) == 0, "unsupported message parameter type");
     }

@@ -9,9 +9,12 @@ namespace Scenes {
 
 void SoundLabel::LateUpdate() {
     Platform::Text* text = label.Get();
-    const Vexmoor::VexToggleSound* sound = GetComponent<Vexmoor::VexToggleSound>();
-    if (!text || !sound) return;
-    const bool on = sound->currentState >= 0.5f;
+    if (!text) return;
+    float state;
+    if (const auto* vex = GetComponent<Vexmoor::VexToggleSound>()) state = vex->currentState;
+    else if (const auto* dun = GetComponent<Dunmarra::DunToggleSound>()) state = dun->currentState;
+    else return;
+    const bool on = state >= 0.5f;
     if (written_ && on == shownOn_) return;
     written_ = true;
     shownOn_ = on;

@@ -1,0 +1,34 @@
+#include "common/button_function.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/camera/camera.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+
+namespace Dunmarra {
+
+using namespace Platform;
+
+bool DunButtonFunction::PointerOnCollider() const {
+    const Camera* camera = Camera::main();
+    if (!camera) return false;
+    RaycastHit hit;
+    if (!Physics::Raycast(camera->ScreenPointToRay(Input::mousePosition()), hit)) return false;
+    return hit.gameObject == &gameObject();
+}
+
+void DunButtonFunction::Update() {
+    if (Time::deltaTime() <= 0) return;
+    if (!Input::GetMouseButton(0) || !PointerOnCollider()) return;
+    ExecuteFunction();
+}
+
+void DunButtonFunction::ExecuteFunction() {
+    if (GameObject* source = soundSource.Get(); source && soundClick)
+        if (auto* audio = source->GetComponent<AudioSource>()) audio->PlayOneShot(soundClick);
+    if (functionName.empty()) return;
+    if (GameObject* target = functionTarget.Get()) target->SendMessage(Name(functionName), Arg(functionParameter));
+}
+
+}  // namespace Dunmarra

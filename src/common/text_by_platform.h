@@ -1,0 +1,29 @@
+// Start prompts worded for the device the app runs on: after set-up the text on the same object
+// becomes the computer's, the phone's or the console's wording.
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace Dunmarra {
+
+// The lane game's copy: in the development editor, and on any other device, the text written in
+// the scene stays.
+class DunTextByPlatform : public Platform::Component {
+    POCKET_COMPONENT(DunTextByPlatform)
+public:
+    std::string computerText = "CLICK TO START";
+    std::string mobileText = "TAP TO START";
+    std::string consoleText = "PRESS 'A' TO START";
+
+    void Start() override;
+
+    static void Describe(Platform::ClassBuilder<DunTextByPlatform>& b) {
+        b.Field("computerText", &DunTextByPlatform::computerText);
+        b.Field("mobileText", &DunTextByPlatform::mobileText);
+        b.Field("consoleText", &DunTextByPlatform::consoleText);
+    }
+};
+
+}  // namespace Dunmarra

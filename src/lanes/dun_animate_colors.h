@@ -1,0 +1,35 @@
+// A colour that cycles: the object's 3D text, sprite and shared material move towards the
+// colour of the list at `colorIndex`, which steps on every `changeTime` seconds.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace Dunmarra {
+
+class DunAnimateColors : public Platform::Component {
+    POCKET_COMPONENT(DunAnimateColors)
+public:
+    std::vector<Platform::Color> colorList;
+    int colorIndex = 0;
+    float changeTime = 1;  // seconds between steps; 0 or less never steps
+    float changeTimeCount = 0;
+    float changeSpeed = 1;  // share per second by which the shown colour approaches the target
+    bool isPaused = false;
+    bool isLooping = true;
+
+    // Shows the colour at `colorIndex` at once (nothing when the index lies outside the list).
+    void SetColor();
+
+    void Start() override;
+    void Update() override;
+
+    static void Describe(Platform::ClassBuilder<DunAnimateColors>& b);
+
+private:
+    bool HasColor() const { return colorIndex >= 0 && colorIndex < int(colorList.size()); }
+};
+
+}  // namespace Dunmarra

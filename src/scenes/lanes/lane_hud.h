@@ -1,0 +1,31 @@
+// The lane game's screens: the in-game display (big score, best, coins, hearts, power-up icons,
+// pause button, the first-hop hint and the on-screen move buttons), and the pause, game-over and
+// victory screens with their buttons. The game-over screen keeps a slot free above its buttons
+// for a revive button.
+#pragma once
+
+#include "platform/core/game_object.h"
+
+namespace Platform {
+class Text;
+}
+
+namespace Scenes {
+
+struct LaneHud {
+    Platform::GameObject* gameCanvas;
+    Platform::GameObject* pauseCanvas;
+    Platform::GameObject* gameOverCanvas;
+    Platform::GameObject* victoryCanvas;
+    Platform::GameObject* moveButtons;
+    Platform::GameObject* doubleScoreIcon;
+    Platform::GameObject* slowMotionIcon;
+    Platform::GameObject* reviveSlot;  // an empty place on the game-over screen
+    Platform::Text* scoreText;
+    Platform::Text* livesText;
+};
+
+// Builds the screens; their buttons send their messages to `controller`.
+LaneHud MakeLaneHud(Platform::World& world, Platform::GameObject& controller, int highScore);
+
+}  // namespace Scenes

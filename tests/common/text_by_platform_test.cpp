@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "common/text_by_platform.h"
+#include "helpers/engine_fixture.h"
+#include "platform/core/game_object.h"
+#include "platform/device/device.h"
+#include "platform/ui/text.h"
+
+using namespace Platform;
+
+namespace {
+
+class TextByPlatformTest : public TestSupport::EngineFixture {
+protected:
+    ~TextByPlatformTest() override { Device::SetKind(DeviceKind::Desktop); }
+};
+
+TEST_F(TextByPlatformTest, TheLaneGamesPromptFollowsTheDeviceAndTheEditorKeepsTheScenesText) {
+    struct Case {
+        DeviceKind kind;
+        const char* shown;
+    };
+    const Case cases[] = {{DeviceKind::Desktop, "CLICK TO START"}, {DeviceKind::Phone, "TAP TO START"},
+                          {DeviceKind::Console, "PRESS 'A' TO START"}, {DeviceKind::Editor, "as written"},
+                          {DeviceKind::Other, "as written"}};
+    for (const Case& k : cases) {
+        Device::SetKind(k.kind);
+        GameObject& o = world().CreateObject("Prompt");
+        Text& text = o.AddComponent<Text>([](Text& t) { t.text = "as written"; });
+        o.AddComponent<Dunmarra::DunTextByPlatform>();
+        Frames(1);
+        EXPECT_EQ(text.text, k.shown);
+    }
+}
+
+}  // namespace
