@@ -9,7 +9,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/common/menu_audio.h"
+#include "platform/render/material.h"
+#include "platform/resources/resources.h"
+#include "scenes/common/music_mute.h"
+#include "scenes/common/sound_label.h"
 #include "scenes/kit/ui_kit.h"
 #include "scenes/lanes/lane_templates.h"
 #include "scenes/lanes/lane_widgets.h"
@@ -159,6 +162,21 @@ void FocusFirst(EndScreen& screen) {
 
 }  // namespace
 
+Button& MakeLaneSoundButton(GameObject& parent, const Place& place, GameObject& switched) {
+    const Color fill{0.2f, 0.55f, 0.5f, 1};
+    Button& button = Kit::MakeButton(parent, "SoundButton", place, "SOUND", fill, kWhite, 24);
+    GameObject& object = button.gameObject();
+    // The switch shows its state as the opacity of the material's colour.
+    object.GetComponent<Image>()->material =
+        &Resources::Make<Material>("lanes/SoundButton", [&](Material& m) { m.color = fill; });
+    object.AddComponent<Dunmarra::DunToggleSound>([&](Dunmarra::DunToggleSound& t) { t.soundObject = switched.ref(); });
+    button.onClick.AddCall(object.ref(), Name("ToggleSound"));
+    // After the switch, so the music follows the state it has just stored.
+    object.AddComponent<MusicMute>();
+    object.AddComponent<SoundLabel>([&](SoundLabel& l) { l.label = object.Find("Label")->GetComponent<Text>(); });
+    return button;
+}
+
 LaneHud MakeLaneHud(World& world, GameObject& controller, int highScore) {
     LaneHud hud{};
     hud.gameCanvas = &GameCanvas(world, controller, hud, highScore);
@@ -167,8 +185,7 @@ LaneHud MakeLaneHud(World& world, GameObject& controller, int highScore) {
     AddButton(pause, "ResumeButton", Phrase("RESUME"), kAccent, controller, "Unpause");
     AddButton(pause, "RestartButton", Phrase("RESTART"), kButton, controller, "Restart");
     AddButton(pause, "MenuButton", Phrase("MENU"), kButton, controller, "MainMenu");
-    Button& sound = MenuAudio::MakeSoundButton(*pause.canvas, Place::Centre({0, pause.nextY - 10}, {240, 64}), {});
-    sound.gameObject().AddComponent<Dunmarra::DunToggleSound>([&](Dunmarra::DunToggleSound& t) { t.soundObject = controller.ref(); });
+    MakeLaneSoundButton(*pause.canvas, Place::Centre({0, pause.nextY - 10}, {240, 64}), controller);
     FocusFirst(pause);
     pause.canvas->SetActive(false);
     hud.pauseCanvas = pause.canvas;

@@ -6,9 +6,12 @@
 
 #include "platform/core/game_object.h"
 
+#include "scenes/kit/ui_kit.h"
+
 namespace Platform {
+class Button;
 class Text;
-}
+}  // namespace Platform
 
 namespace Scenes {
 
@@ -24,6 +27,10 @@ struct LaneHud {
     Platform::Text* scoreText;
     Platform::Text* livesText;
 };
+
+// The lane game's sound switch: a button whose opacity and label show the stored state, turning
+// the volume of `switched`'s source (and muting the music with it).
+Platform::Button& MakeLaneSoundButton(Platform::GameObject& parent, const Kit::Place& place, Platform::GameObject& switched);
 
 // Builds the screens; their buttons send their messages to `controller`.
 LaneHud MakeLaneHud(Platform::World& world, Platform::GameObject& controller, int highScore);

@@ -146,7 +146,6 @@ void BuildLaneLevel(SceneContext& scene, const LanePlan& plan) {
     World& world = scene.world;
     const bool invulnerable = Invulnerable(scene.params);
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
-    world.CreateObject("MenuThemePause").AddComponent<MenuThemePause>();
     LaneSessionStats::Ensure(world);
     GameObject& holder = MakeView(world, plan);
 
@@ -162,11 +161,7 @@ void BuildLaneLevel(SceneContext& scene, const LanePlan& plan) {
 
     GameObject& controllerObject = world.CreateObject("GameController");
     controllerObject.SetTag(Name(Keys::kGameController));
-    controllerObject.AddComponent<AudioSource>([&](AudioSource& s) {
-        s.clip = sounds.music;
-        s.loop = true;
-        s.volume = 1;
-    });
+    controllerObject.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
     // Applies the stored volume to the game's one source at once; the pause screen's switch flips it.
     controllerObject.AddComponent<DunToggleSound>([&](DunToggleSound& s) { s.soundObject = controllerObject.ref(); });
     const int best = Settings::GetInt(std::string(plan.scene) + Keys::kHighScoreSuffix, 0);

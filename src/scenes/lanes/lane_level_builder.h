@@ -1,6 +1,6 @@
 // Builds a lane level from its plan: the light and the following view, the safe start, the
 // characters and the respawn marker, the strip's edges, the death line, the lane and pick-up
-// templates, the screens, the music and the controller that runs it all.
+// templates, the screens and the controller that runs it all.
 #pragma once
 
 #include "platform/core/scene_registry.h"

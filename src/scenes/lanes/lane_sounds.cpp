@@ -40,22 +40,6 @@ Synth::Part Note(const char* note, float start, float length, Wave wave = Wave::
     return Synth::Part{{.wave = wave, .frequency = Synth::NoteFrequency(note), .duration = length, .volume = volume}, start};
 }
 
-// A bouncy loop in C major: a plucked lead over a hopping bass, four bars.
-AudioClip* Music() {
-    const Synth::Instrument lead{.wave = Wave::Square, .envelope = {0.005f, 0.06f, 0.35f, 0.06f}, .volume = 0.12f, .duty = 0.3f};
-    const Synth::Instrument bass{.wave = Wave::Triangle, .envelope = {0.005f, 0.05f, 0.6f, 0.05f}, .volume = 0.28f};
-    const Synth::Instrument bells{.wave = Wave::Sine, .envelope = {0.005f, 0.2f, 0.3f, 0.2f}, .volume = 0.1f};
-    return Tune("lanes/Music",
-                {.bpm = 132,
-                 .tracks = {{"E5:0.5 G5:0.5 C6:0.5 G5:0.5 A5:0.5 G5:0.5 E5:1 | D5:0.5 F5:0.5 A5:0.5 F5:0.5 G5:0.5 F5:0.5 D5:1 | "
-                             "E5:0.5 G5:0.5 C6:0.5 E6:0.5 D6:0.5 C6:0.5 A5:1 | G5:0.5 F5:0.5 E5:0.5 D5:0.5 C5:2",
-                             lead},
-                            {"C3:0.5 R:0.5 G2:0.5 R:0.5 C3:0.5 R:0.5 G2:1 | D3:0.5 R:0.5 A2:0.5 R:0.5 G2:0.5 R:0.5 B2:1 | "
-                             "C3:0.5 R:0.5 G2:0.5 R:0.5 A2:0.5 R:0.5 F2:1 | G2:0.5 R:0.5 G2:0.5 R:0.5 C3:2",
-                             bass},
-                            {"C6:2 B5:2 | A5:2 G5:2 | C6:2 E6:2 | D6:2 C6:2", bells}}});
-}
-
 }  // namespace
 
 LaneSounds LaneSoundSet() {
@@ -92,7 +76,6 @@ LaneSounds LaneSoundSet() {
     s.gameOver = Tune("lanes/sfx/GameOver", {.bpm = 160, .tracks = {{"E5 D#5 D5 C#5:4", lead}, {"C3 B2 Bb2 A2:4", bass}}});
     s.victory = Tune("lanes/sfx/Victory",
                      {.bpm = 240, .tracks = {{"C5 E5 G5 C6:2 G5 C6:4", lead}, {"C3:2 G2:2 C3:4", bass}}});
-    s.music = Music();
     return s;
 }
 

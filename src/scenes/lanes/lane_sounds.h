@@ -1,4 +1,4 @@
-// The lane game's sound effects and music, synthesized once and kept by the resource store.
+// The lane game's sound effects, synthesized once and kept by the resource store.
 #pragma once
 
 #include <vector>
@@ -24,7 +24,6 @@ struct LaneSounds {
     Platform::AudioClip* levelUp;
     Platform::AudioClip* gameOver;
     Platform::AudioClip* victory;
-    Platform::AudioClip* music;   // loops during play
 };
 
 LaneSounds LaneSoundSet();

@@ -5,10 +5,8 @@
 
 #include "lanes/controller/dun_game_controller.h"
 #include "lanes/dun_player.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/text.h"
-#include "scenes/common/menu_audio.h"
 
 namespace Scenes {
 
@@ -45,21 +43,6 @@ void HopDust::LateUpdate() {
     if (wasMoving_ && !player->isMoving && !player->attachedToObject)
         if (ParticleSystem* p = dust.Get()) p->Play();
     wasMoving_ = player->isMoving;
-}
-
-namespace {
-AudioSource* MenuTheme(World& world) {
-    GameObject* music = world.FindWithTag(Name(MenuAudio::kMusicTag));
-    return music ? music->GetComponent<AudioSource>() : nullptr;
-}
-}  // namespace
-
-void MenuThemePause::Start() {
-    if (AudioSource* theme = MenuTheme(gameObject().world())) theme->Pause();
-}
-
-void MenuThemePause::OnDestroy() {
-    if (AudioSource* theme = MenuTheme(gameObject().world()); theme && theme->isPaused()) theme->UnPause();
 }
 
 void LaneSessionStats::Ensure(World& world) {

@@ -1,6 +1,6 @@
 // Small pieces of the lane game's display and scenes that read the game as it runs: the coin
-// counter that coins report to, the hearts row, the first-hop hint, the landing dust, the menu
-// theme's pause during play, and the run's tally of won and lost games.
+// counter that coins report to, the hearts row, the first-hop hint, the landing dust, and the
+// run's tally of won and lost games.
 #pragma once
 
 #include <vector>
@@ -71,16 +71,6 @@ public:
 
 private:
     bool wasMoving_ = false;
-};
-
-// Holds the menus' theme (kept playing from the hub) while a level plays its own music.
-class MenuThemePause : public Platform::Component {
-    POCKET_COMPONENT(MenuThemePause)
-public:
-    void Start() override;
-    void OnDestroy() override;
-
-    static void Describe(Platform::ClassBuilder<MenuThemePause>&) {}
 };
 
 // The run's tally, kept across restarts on a persistent object: games won and games lost.

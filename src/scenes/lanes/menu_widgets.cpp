@@ -1,0 +1,48 @@
+#include "scenes/lanes/menu_widgets.h"
+
+#include "lanes/dun_shop.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/event_system.h"
+#include "scenes/lanes/lane_names.h"
+
+namespace Scenes {
+
+using namespace Platform;
+
+void CharacterPreview::LateUpdate() {
+    const Dunmarra::DunShop* s = shop.Get();
+    const int shown = s ? s->currentItem : 0;
+    angle_ += degreesPerSecond * Time::unscaledDeltaTime();
+    if (angle_ > 360) angle_ -= 360;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        GameObject* model = models[i].Get();
+        if (!model) continue;
+        const bool show = int(i) == shown;
+        if (model->activeSelf() != show) model->SetActive(show);
+        if (show) model->SetLocalEulerAngles(Vec3(0, angle_, 0));
+    }
+}
+
+void LaneMenuScreens::Start() { Show(openShopAtStart); }
+
+void LaneMenuScreens::OpenShop() { Show(true); }
+void LaneMenuScreens::CloseShop() { Show(false); }
+
+void LaneMenuScreens::Show(bool shop) {
+    if (GameObject* s = shopScreen.Get()) s->SetActive(shop);
+    if (GameObject* m = mainScreen.Get()) m->SetActive(!shop);
+    if (EventSystem* events = EventSystem::current())
+        if (GameObject* first = (shop ? shopFirst : mainFirst).Get()) events->SetSelectedGameObject(first);
+}
+
+void LaneMenuScreens::Update() {
+    static const Name kCancel{"Cancel"};
+    if (!Input::GetButtonDown(kCancel)) return;
+    const GameObject* s = shopScreen.Get();
+    if (s && s->activeSelf()) CloseShop();
+    else SceneManager::LoadScene("Hub");
+}
+
+}  // namespace Scenes

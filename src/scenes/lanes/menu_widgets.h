@@ -1,0 +1,67 @@
+// Pieces of the lane game's menu: the character preview that turns on its stand and shows the
+// shop's current choice, and the keys of the menu (Escape closes the shop, else goes back).
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+namespace Dunmarra {
+class DunShop;
+}
+
+namespace Scenes {
+
+// Shows the model of the shop's current character (one child per character) and turns it.
+class CharacterPreview : public Platform::Component {
+    POCKET_COMPONENT(CharacterPreview)
+public:
+    std::vector<Platform::ObjectRef> models;  // in the shop's order
+    Platform::Ref<Dunmarra::DunShop> shop;
+    float degreesPerSecond = 40;
+
+    void LateUpdate() override;
+
+    static void Describe(Platform::ClassBuilder<CharacterPreview>& b) {
+        b.Field("models", &CharacterPreview::models);
+        b.Field("shop", &CharacterPreview::shop);
+        b.Field("degreesPerSecond", &CharacterPreview::degreesPerSecond);
+    }
+
+private:
+    float angle_ = 0;
+};
+
+// The menu's screens and keys: the main screen or the shop is shown; Escape (and a pad's B)
+// closes the shop, else leaves for the hub.
+class LaneMenuScreens : public Platform::Component {
+    POCKET_COMPONENT(LaneMenuScreens)
+public:
+    Platform::ObjectRef mainScreen;
+    Platform::ObjectRef shopScreen;
+    Platform::ObjectRef mainFirst;  // the buttons that take the focus as each screen opens
+    Platform::ObjectRef shopFirst;
+    bool openShopAtStart = false;
+
+    void OpenShop();
+    void CloseShop();
+
+    void Start() override;
+    void Update() override;
+
+    static void Describe(Platform::ClassBuilder<LaneMenuScreens>& b) {
+        b.Field("mainScreen", &LaneMenuScreens::mainScreen);
+        b.Field("shopScreen", &LaneMenuScreens::shopScreen);
+        b.Field("mainFirst", &LaneMenuScreens::mainFirst);
+        b.Field("shopFirst", &LaneMenuScreens::shopFirst);
+        b.Field("openShopAtStart", &LaneMenuScreens::openShopAtStart);
+        b.Op("OpenShop", &LaneMenuScreens::OpenShop);
+        b.Op("CloseShop", &LaneMenuScreens::CloseShop);
+    }
+
+private:
+    void Show(bool shop);
+};
+
+}  // namespace Scenes
