@@ -44,7 +44,7 @@ struct GameCard {
 // The games that exist; each opens its own menu. A new game adds its line here.
 const GameCard kGames[] = {
     {"VEXMOOR ARENA", "HOLD THE CENTRE. CLEAR EVERY ROUND.", "VexMenu", Palette::kAccent},
-    {"HOP ACROSS", "HOP THE LANES. DODGE THE TRAFFIC.", "DunMenu", Color{0.3f, 0.78f, 0.42f, 1}},
+    {"HOP ACROSS", "HOP THE LANES. DODGE THE TRAFFIC.", "DunMenu", Palette::kLanes},
 };
 
 // Where card `index` of `count` sits: a row across a landscape screen, a column down a portrait

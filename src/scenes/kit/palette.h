@@ -25,6 +25,7 @@ inline constexpr Color kClear{0, 0, 0, 0};
 // Controls.
 inline constexpr Color kButton{0.18f, 0.23f, 0.33f, 1};   // an ordinary button
 inline constexpr Color kAccent{0.95f, 0.45f, 0.2f, 1};    // the main action of a screen; the shooter's colour
+inline constexpr Color kLanes{0.3f, 0.78f, 0.42f, 1};     // the lane game's colour
 inline constexpr Color kSound{0.2f, 0.55f, 0.5f, 1};     // the sound switch (dimmed while off)
 inline constexpr Color kToggle{0.2f, 0.4f, 0.55f, 1};    // a switch that names its state (repeat, mute)
 inline constexpr Color kBuy{0.2f, 0.58f, 0.36f, 1};       // a purchase that can be made
@@ -45,6 +46,7 @@ inline constexpr Color kSlot{0.2f, 0.23f, 0.3f, 1};      // an empty bar, an unl
 inline constexpr Color kHeart{1, 0.3f, 0.35f, 1};   // health, losses, a boss's bar
 inline constexpr Color kProgress{1, 0.55f, 0.2f, 1};  // a round's progress
 inline constexpr Color kGem{0.35f, 0.85f, 1, 1};    // a score multiplier
+inline constexpr Color kSand{1, 0.78f, 0.4f, 1};    // a slow motion
 inline constexpr Color kWin{0.45f, 0.95f, 0.55f, 1};  // a new best
 // The ad overlay and the log console.
 inline constexpr Color kAdScreen{0.02f, 0.02f, 0.04f, 1};       // the ground an ad plays on

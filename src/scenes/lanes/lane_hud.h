@@ -6,7 +6,7 @@
 
 #include "platform/core/game_object.h"
 
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/place.h"
 
 namespace Platform {
 class Button;
@@ -30,7 +30,7 @@ struct LaneHud {
 
 // The lane game's sound switch: a button whose opacity and label show the stored state, turning
 // the volume of `switched`'s source (and muting the music with it).
-Platform::Button& MakeLaneSoundButton(Platform::GameObject& parent, const Kit::Place& place, Platform::GameObject& switched);
+Platform::Button& MakeLaneSoundButton(Platform::GameObject& parent, const Kit::Spot& spot, Platform::GameObject& switched);
 
 // Builds the screens; their buttons send their messages to `controller`.
 LaneHud MakeLaneHud(Platform::World& world, Platform::GameObject& controller, int highScore);

@@ -18,10 +18,9 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/phrase_label.h"
 #include "platform/ui/text.h"
 #include "scenes/common/menu_audio.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 #include "scenes/lanes/characters.h"
 #include "scenes/lanes/lane_hud.h"
 #include "scenes/lanes/lane_names.h"
@@ -35,19 +34,15 @@ namespace {
 using namespace Platform;
 using Kit::Place;
 
+using Kit::Spot;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
+
+// The 3D view behind the interface: a meadow under a sky.
 const Color kSky{0.42f, 0.72f, 0.9f, 1};
 const Color kGrass{0.36f, 0.62f, 0.3f, 1};
-const Color kCard{0.1f, 0.16f, 0.26f, 0.92f};
-const Color kAccent{0.25f, 0.72f, 0.45f, 1};
-const Color kButton{0.2f, 0.27f, 0.4f, 1};
-const Color kText{0.95f, 0.97f, 1, 1};
-const Color kGold{1, 0.82f, 0.25f, 1};
+const Color kPlinth{0.95f, 0.85f, 0.55f, 1};
 const Vec3 kStand(0, 0, 0);
-
-Text& Phrase(Text& text) {
-    PhraseLabel::Attach(text);
-    return text;
-}
 
 void MakeStage(World& world) {
     GameObject& camera = world.CreateObject("Main Camera");
@@ -56,16 +51,14 @@ void MakeStage(World& world) {
         c.backgroundColor = kSky;
         c.fieldOfView = 30;
     });
-    // The stand shows on the right of a wide screen, beside the cards.
-    camera.SetPosition(Vec3(-8.5f, 3.4f, 3.1f));
-    camera.LookAt(Vec3(0, 0.8f, 3.1f));
+    camera.AddComponent<ShowcaseCamera>([](ShowcaseCamera& s) { s.stand = kStand; });
     GameObject& sun = world.CreateObject("Sun");
     sun.SetEulerAngles(Vec3(50, 60, 0));
-    sun.AddComponent<Light>([](Light& l) { l.ambient = Color{0.55f, 0.58f, 0.65f, 1}; });
+    sun.AddComponent<Light>([](Light& l) { l.ambient = Palette::kMenuAmbient; });
     ShooterModels::Part(world.CreateObject("Ground"), "Grass", PrimitiveMesh::Plane, ShooterModels::Paint("lanes/menu/Grass", kGrass),
                         Vec3(0, -0.02f, 0), Vec3(3, 1, 3));
     ShooterModels::Part(world.CreateObject("Stand"), "Plinth", PrimitiveMesh::Cylinder,
-                        ShooterModels::Paint("lanes/menu/Plinth", Color{0.95f, 0.85f, 0.55f, 1}), kStand + Vec3(0, 0.05f, 0),
+                        ShooterModels::Paint("lanes/menu/Plinth", kPlinth), kStand + Vec3(0, 0.05f, 0),
                         Vec3(1.3f, 0.05f, 1.3f));
 }
 
@@ -82,43 +75,47 @@ std::vector<ObjectRef> MakePreviewModels(World& world) {
     return models;
 }
 
-Button& LevelCard(GameObject& parent, int index, Vec2 at, Dunmarra::DunLoadLevel& loader) {
+Button& LevelCard(GameObject& parent, int index, const Spot& spot, Dunmarra::DunLoadLevel& loader) {
     const LaneLevelName& level = kLaneLevels[index];
-    Button& card = Kit::MakeButton(parent, std::string(level.scene) + "Card", Place::Centre(at, {330, 250}), "", kCard, kText);
+    Button& card = Kit::MakeButton(parent, std::string(level.scene) + "Card", spot, "", Palette::kCard);
     GameObject& o = card.gameObject();
-    Kit::MakePanel(o, "Stripe", Place::At({0.5f, 1}, {0, -4}, {322, 12}), index == 0 ? kAccent : kGold, false);
-    Phrase(Kit::MakeLabel(o, "Title", Place::Centre({0, 60}, {310, 56}), level.phrase, 36, kText));
-    Phrase(Kit::MakeLabel(o, "Kind", Place::Centre({0, 18}, {310, 30}), index == 0 ? "100 LANES TO THE FINISH" : "NO FINISH. HOW FAR?", 20,
-                          Color{kText.r, kText.g, kText.b, 0.7f}));
-    Phrase(Kit::MakeLabel(o, "BestCaption", Place::Centre({0, -30}, {310, 28}), "BEST", 22, kGold));
+    Kit::MakePanel(o, "Stripe", Place::At({0.5f, 1}, {0, -4}, {310, 12}), index == 0 ? Palette::kLanes : Palette::kGold, false);
+    Kit::MakeLabel(o, "Title", Place::Centre({0, 60}, {310, 56}), Kit::Phrase(level.phrase), Type::kLarge - 2);
+    Kit::MakeLabel(o, "Kind", Place::Centre({0, 18}, {310, 30}),
+                   Kit::Phrase(index == 0 ? "100 LANES TO THE FINISH" : "NO FINISH. HOW FAR?"), Type::kCaption, Palette::kTextDim);
+    Kit::MakeLabel(o, "BestCaption", Place::Centre({0, -30}, {310, 28}), Kit::Phrase("BEST"), Type::kCaption, Palette::kGold);
     const int best = Settings::GetInt(std::string(level.scene) + Dunmarra::Keys::kHighScoreSuffix, 0);
-    Kit::MakeLabel(o, "Best", Place::Centre({0, -72}, {310, 56}), std::to_string(best), 48, kGold);
+    Kit::MakeLabel(o, "Best", Place::Centre({0, -72}, {310, 56}), std::to_string(best), Type::kHeading, Palette::kGold);
     card.onClick.AddCall(loader.gameObject().ref(), Name("LoadLevel"), Arg(level.scene));
     return card;
 }
 
+// Landscape: the cards on the left, the character on the right. Portrait: the character above,
+// the cards below it.
 GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips& clips, Button*& first, GameObject& screens) {
     GameObject& main = Kit::MakeElement(canvas, "Main", Place::Stretch());
     GameObject& loaderObject = world.CreateObject("Loader");
     Dunmarra::DunLoadLevel& loader = loaderObject.AddComponent<Dunmarra::DunLoadLevel>();
-    Button& level1 = LevelCard(main, 0, {-430, 40}, loader);
-    Button& endless = LevelCard(main, 1, {-80, 40}, loader);
+    Button& level1 = LevelCard(main, 0, Spot(Place::Centre({-430, 40}, {320, 250}), Place::Centre({-170, -180}, {320, 250})), loader);
+    Button& endless = LevelCard(main, 1, Spot(Place::Centre({-90, 40}, {320, 250}), Place::Centre({170, -180}, {320, 250})), loader);
     for (Button* b : {&level1, &endless}) MenuAudio::ClickSound(*b, clips.start);
     first = &level1;
 
-    Text& prompt = Kit::MakeLabel(main, "Prompt", Place::Centre({-255, -125}, {700, 40}), "", 28, kText);
+    Text& prompt = Kit::MakeLabel(main, "Prompt", Spot(Place::Centre({-260, -125}, {660, 40}), Place::Centre({0, -345}, {660, 40})), "",
+                                  Type::kBody, Palette::kText);
     prompt.gameObject().AddComponent<Dunmarra::DunTextByPlatform>([](Dunmarra::DunTextByPlatform& t) {
         t.computerText = Localization::GetText("CLICK A ROAD TO START");
         t.mobileText = Localization::GetText("TAP A ROAD TO START");
         t.consoleText = Localization::GetText("PRESS 'A' ON A ROAD TO START");
     });
 
-    Button& shop = Kit::MakeButton(main, "ShopButton", Place::At({0.5f, 0}, {-200, 40}, {300, 80}), "CHARACTERS", kAccent, kText, 30);
-    Phrase(*shop.gameObject().Find("Label")->GetComponent<Text>());
+    Button& shop = Kit::MakeButton(main, "ShopButton", Spot(Place::At({0.5f, 0}, {-170, 40}, {300, 80}), Place::At({0.5f, 0}, {120, 60}, {320, 90})),
+                                   Kit::Phrase("CHARACTERS"), Palette::kLanes);
     shop.onClick.AddCall(screens.ref(), Name("OpenShop"));
     MenuAudio::ClickSound(shop, clips.page);
 
-    Button& hub = Kit::MakeButton(main, "HubButton", Place::At({0, 0}, {36, 40}, {200, 80}), "< HUB", kButton, kText, 30);
+    Button& hub = Kit::MakeButton(main, "HubButton", Spot(Place::At({0, 0}, {36, 40}, {200, 80}), Place::At({0, 0}, {36, 60}, {220, 90})),
+                                  "< HUB");
     hub.onClick.AddCall(loaderObject.ref(), Name("LoadLevel"), Arg("Hub"));
     MenuAudio::ClickSound(hub, clips.click);
     return main;
@@ -127,22 +124,26 @@ GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
 GameObject& ShopScreen(World& world, GameObject& canvas, const MenuAudio::Clips& clips, Button*& first, GameObject& screens,
                        Text& coinsText, Dunmarra::DunShop*& shopOut) {
     GameObject& shopScreen = Kit::MakeElement(canvas, "Shop", Place::Stretch());
-    Phrase(Kit::MakeLabel(shopScreen, "Heading", Place::At({0, 1}, {40, -130}, {600, 56}), "CHARACTERS", 44, kText, TextAnchor::MiddleLeft));
-    Phrase(Kit::MakeLabel(shopScreen, "Hint", Place::At({0, 1}, {40, -180}, {620, 34}), "PICK ONE TO PLAY, OR BUY IT WITH COINS", 22,
-                          Color{kText.r, kText.g, kText.b, 0.75f}, TextAnchor::MiddleLeft));
+    Kit::MakeLabel(shopScreen, "Heading", Spot(Place::At({0, 1}, {40, -130}, {600, 56}), Place::At({0, 1}, {40, -130}, {600, 56})),
+                   Kit::Phrase("CHARACTERS"), Type::kHeading, Palette::kText, TextAnchor::MiddleLeft);
+    Kit::MakeLabel(shopScreen, "Hint", Place::At({0, 1}, {40, -180}, {640, 34}), Kit::Phrase("PICK ONE TO PLAY, OR BUY IT WITH COINS"),
+                   Type::kCaption, Palette::kTextDim, TextAnchor::MiddleLeft);
     GameObject& shopObject = world.CreateObject("CharacterShop");
     std::vector<Dunmarra::Types::ShopItem> items;
     for (int i = 0; i < kCharacterCount; ++i) {
         const CharacterDesign& design = kCharacters[i];
-        const float x = -520 + float(i % 3) * 180, y = 60 - float(i / 3) * 175;
-        Button& b = Kit::MakeButton(shopScreen, std::string("Item") + design.name, Place::Centre({x, y}, {160, 160}), "", kText, kText);
+        const Vec2 landscape(-520 + float(i % 3) * 180, 60 - float(i / 3) * 175);
+        const Vec2 portrait(-220 + float(i % 3) * 220, -250 - float(i / 3) * 200);
+        Button& b = Kit::MakeButton(shopScreen, std::string("Item") + design.name,
+                                    Spot(Place::Centre(landscape, {160, 160}), Place::Centre(portrait, {190, 180})), "", Palette::kText);
         GameObject& o = b.gameObject();
-        Kit::MakePanel(o, "Swatch", Place::Centre({0, 22}, {80, 80}), design.color, false);
-        Phrase(Kit::MakeLabel(o, "Name", Place::Centre({0, -40}, {160, 30}), design.name, 24, Color{0.1f, 0.12f, 0.2f, 1}));
+        Kit::MakePanel(o, "Swatch", Place::Centre({0, 30}, {76, 76}), design.color, false);
+        Kit::MakeLabel(o, "Name", Place::Centre({0, -24}, {160, 30}), Kit::Phrase(design.name), Type::kCaption + 2, Palette::kInk);
         // The shop writes the price here and hides it once the character is unlocked.
-        Text& price = Kit::MakeLabel(o, Dunmarra::Keys::kTextPrice, Place::At({0.5f, 0}, {14, 4}, {110, 34}), "", 28,
-                                     Color{0.75f, 0.5f, 0.05f, 1}, TextAnchor::MiddleLeft);
-        Kit::MakePanel(price.gameObject(), "Coin", Place::At({0, 0.5f}, {-30, 0}, {24, 24}), kGold, false);
+        Text& price = Kit::MakeLabel(o, Dunmarra::Keys::kTextPrice, Place::At({0.5f, 0}, {14, 6}, {110, 30}), "", Type::kBody,
+                                     Palette::kInk, TextAnchor::MiddleLeft);
+        Image& coin = Kit::MakePanel(price.gameObject(), "Coin", Place::At({0, 0.5f}, {-28, 0}, {22, 22}), Palette::kGold, false);
+        coin.sprite = &Kit::Icons::Disc();
         b.onClick.AddCall(shopObject.ref(), Name("BuyItem"), Arg(i));
         MenuAudio::ClickSound(b, clips.buy);
         items.push_back({o.ref(), i == 0 ? 1 : 0, design.price, design.lockKey});
@@ -151,11 +152,12 @@ GameObject& ShopScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
     Dunmarra::DunShop& shop = shopObject.AddComponent<Dunmarra::DunShop>([&](Dunmarra::DunShop& s) {
         s.coinsText = &coinsText;
         s.shopItems = items;
-        s.unselectedColor = Color{0.72f, 0.76f, 0.84f, 1};
-        s.selectedColor = Color{1, 1, 1, 1};
+        s.unselectedColor = Palette::WithAlpha(Palette::kText, 0.55f);
+        s.selectedColor = Palette::kText;
     });
     shopOut = &shop;
-    Button& back = Kit::MakeButton(shopScreen, "BackButton", Place::At({0, 0}, {36, 40}, {200, 80}), "< BACK", kButton, kText, 30);
+    Button& back = Kit::MakeButton(shopScreen, "BackButton", Spot(Place::At({0, 0}, {36, 40}, {200, 80}), Place::At({0, 0}, {36, 60}, {220, 90})),
+                                   "< BACK");
     back.onClick.AddCall(screens.ref(), Name("CloseShop"));
     MenuAudio::ClickSound(back, clips.click);
     return shopScreen;
@@ -169,12 +171,13 @@ void BuildMenu(SceneContext& scene) {
     const MenuAudio::Clips clips = MenuAudio::Sounds();
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
-    Kit::MakePanel(canvas, "Band", Place::Band(1, 0, 100), Color{0.08f, 0.14f, 0.24f, 0.9f}, false);
-    Kit::MakeLabel(canvas, "Title", Place::At({0, 1}, {40, -12}, {800, 76}), "HOP ACROSS", 60, kGold, TextAnchor::MiddleLeft);
-    GameObject& wallet = Kit::MakeElement(canvas, "Wallet", Place::At({1, 1}, {-320, -14}, {200, 72}));
-    Kit::MakePanel(wallet, "Coin", Place::At({0, 0.5f}, {0, 0}, {40, 40}), kGold, false);
+    Kit::MakeTitleBand(canvas, "HOP ACROSS", Palette::kLanes);
+    GameObject& wallet = Kit::MakeElement(canvas, "Wallet", Spot(Place::At({1, 1}, {-300, -120}, {200, 60}), Place::At({1, 1}, {-40, -120}, {200, 60})));
+    Image& coin = Kit::MakePanel(wallet, "Coin", Place::At({0, 0.5f}, {0, 0}, {40, 40}), Palette::kGold, false);
+    coin.sprite = &Kit::Icons::Disc();
     // The shop keeps the coins shown here.
-    Text& coins = Kit::MakeLabel(wallet, "Coins", Place::At({0, 0.5f}, {52, 0}, {150, 60}), "0", 36, kGold, TextAnchor::MiddleLeft);
+    Text& coins = Kit::MakeLabel(wallet, "Coins", Place::At({0, 0.5f}, {52, 0}, {150, 60}), "0", Type::kLarge, Palette::kGold,
+                                 TextAnchor::MiddleLeft);
 
     GameObject& screensObject = world.CreateObject("Screens");
     Button* mainFirst = nullptr;
@@ -184,7 +187,7 @@ void BuildMenu(SceneContext& scene) {
     GameObject& shopScreen = ShopScreen(world, canvas, clips, shopFirst, screensObject, coins, shop);
 
     GameObject& switched = *world.FindWithTag(Name(MenuAudio::kMusicTag));
-    Button& sound = MakeLaneSoundButton(canvas, Place::At({1, 1}, {-36, -20}, {240, 64}), switched);
+    Button& sound = MakeLaneSoundButton(canvas, Spot(Place::At({1, 0}, {-36, 40}, {240, 80}), Place::At({1, 0}, {-36, 170}, {240, 80})), switched);
     MenuAudio::ClickSound(sound, clips.click);
 
     GameObject& preview = world.CreateObject("CharacterPreview");

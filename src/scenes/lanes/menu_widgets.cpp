@@ -1,6 +1,7 @@
 #include "scenes/lanes/menu_widgets.h"
 
 #include "lanes/dun_shop.h"
+#include "platform/camera/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -23,6 +24,13 @@ void CharacterPreview::LateUpdate() {
         if (model->activeSelf() != show) model->SetActive(show);
         if (show) model->SetLocalEulerAngles(Vec3(0, angle_, 0));
     }
+}
+
+void ShowcaseCamera::LateUpdate() {
+    const Camera* camera = GetComponent<Camera>();
+    const bool tall = camera && camera->aspect() < 1;
+    gameObject().SetPosition(stand + (tall ? tallOffset : wideOffset));
+    gameObject().LookAt(stand + (tall ? tallLook : wideLook));
 }
 
 void LaneMenuScreens::Start() { Show(openShopAtStart); }

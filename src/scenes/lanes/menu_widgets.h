@@ -33,6 +33,27 @@ private:
     float angle_ = 0;
 };
 
+// The menu's camera: in a wide window the stand shows right of the cards, in a tall one above them.
+class ShowcaseCamera : public Platform::Component {
+    POCKET_COMPONENT(ShowcaseCamera)
+public:
+    Platform::Vec3 stand{0};
+    Platform::Vec3 wideOffset{-8.5f, 3.4f, 3.1f};  // from the stand
+    Platform::Vec3 wideLook{0, 0.8f, 3.1f};        // from the stand
+    Platform::Vec3 tallOffset{-10, 3.6f, 0};
+    Platform::Vec3 tallLook{0, -1.6f, 0};
+
+    void LateUpdate() override;
+
+    static void Describe(Platform::ClassBuilder<ShowcaseCamera>& b) {
+        b.Field("stand", &ShowcaseCamera::stand);
+        b.Field("wideOffset", &ShowcaseCamera::wideOffset);
+        b.Field("wideLook", &ShowcaseCamera::wideLook);
+        b.Field("tallOffset", &ShowcaseCamera::tallOffset);
+        b.Field("tallLook", &ShowcaseCamera::tallLook);
+    }
+};
+
 // The menu's screens and keys: the main screen or the shop is shown; Escape (and a pad's B)
 // closes the shop, else leaves for the hub.
 class LaneMenuScreens : public Platform::Component {
