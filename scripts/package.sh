@@ -39,9 +39,11 @@ if [ "${1:-}" = "--install-check" ]; then
   # As the desktop's menu starts it: the entry's Exec line, in a window under Xvfb.
   exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/pocket-arcade.desktop)
   HOME="$work/home" SDL_AUDIODRIVER=dummy xvfb-run -a $exec_line --seconds 3 --screenshot "$work/menu.png"
-  files=$(dpkg -L pocket-arcade | while read -r f; do [ -f "$f" ] && echo "$f"; done)
+  dpkg -L pocket-arcade > "$work/files.txt"
   "${sudo_cmd[@]}" dpkg -r pocket-arcade > /dev/null
-  left=$(for f in $files; do [ -e "$f" ] && echo "$f"; done)
+  # Every file it brought, and its own asset folder (shared folders such as /usr/share stay).
+  left=$(while IFS= read -r f; do if [ -e "$f" ] && [ ! -d "$f" ]; then echo "$f"; fi; done < "$work/files.txt")
+  [ ! -e /usr/share/pocket-arcade ] || left="$left /usr/share/pocket-arcade"
   [ -z "$left" ] || { echo "left behind: $left" >&2; exit 1; }
   echo "installed, started and removed cleanly"
 fi
