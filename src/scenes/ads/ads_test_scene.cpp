@@ -7,6 +7,7 @@
 // (or `rewardedVideo`) plays that ad as soon as it is ready.
 #include "ads/ardentor_ads_trigger.h"
 #include "ads/content_ads_button.h"
+#include "ads/dunmarra_ads_trigger.h"
 #include "ads/direct_ads_buttons.h"
 #include "common/load_level.h"
 #include "common/select_button.h"
@@ -58,7 +59,7 @@ Button& DirectButton(GameObject& canvas, const char* name, const char* caption, 
 template <class Trigger>
 Button& PlainVideoButton(GameObject& canvas, const char* name, const char* label, int index) {
     const float x = float(index - 1) * 400;
-    Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, -40}, {340, 70}), Place::Centre({0, -170 - float(index - 1) * 96}, {520, 80})),
+    Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, -40}, {340, 70}), Place::Centre({0, -170 - float(index) * 96}, {520, 80})),
                            label, Palette::kButton, Type::kBody);
     b.gameObject().AddComponent<Trigger>();
     b.onClick.AddCall(b.gameObject().ref(), Name("GoPersonalizedAds"));
@@ -84,7 +85,8 @@ void BuildAdsTest(SceneContext& scene) {
 
     MakeLabel(canvas, "PlainCaption", Spot(Place::Centre({0, 15}, {1000, 34}), Place::Centre({0, -110}, {640, 34})),
               "PLAIN VIDEO THROUGH THE ADS MANAGER", Type::kCaption, Palette::kTextDim);
-    PlainVideoButton<Ads::Ardentor_AdsTrigger>(canvas, "VexmoorPlainVideo", "VEXMOOR ARENA", 1);
+    PlainVideoButton<Ads::Ardentor_AdsTrigger>(canvas, "VexmoorPlainVideo", "VEXMOOR ARENA", 0);
+    PlainVideoButton<Ads::Dunmarra_AdsTrigger>(canvas, "DunmarraPlainVideo", "DUNMARRA CROSSING", 1);
 
     const Spot logSpot(Place::Centre({-200, -190}, {300, 72}), Place::At({0.5f, 0}, {-140, 60}, {260, 90}));
     const Spot backSpot(Place::Centre({200, -190}, {300, 72}), Place::At({0.5f, 0}, {140, 60}, {260, 90}));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/dunmarra_ads_trigger.h"
+#include "ads/ready_ads_trigger.h"
 #include "common/select_button.h"
 #include "common/text_by_platform.h"
 #include "common/toggle_sound.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "scenes/common/music_mute.h"
 #include "scenes/common/sound_label.h"
+#include "scenes/common/revive_button.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lanes/lane_templates.h"
 #include "scenes/lanes/lane_widgets.h"
@@ -149,10 +152,16 @@ GameObject& EndCanvas(World& world, const char* name, const char* title, Color t
     // The controller writes these two, found directly under the canvas.
     Kit::MakeLabel(canvas, Keys::kTextScore, Place::Centre({0, 110}, {600, 56}), "", Type::kHeading - 4, Palette::kText);
     Kit::MakeLabel(canvas, Keys::kTextHighScore, Place::Centre({0, 55}, {600, 44}), "", Type::kButton, Palette::kGold);
-    if (reviveSlot) *reviveSlot = &Kit::MakeElement(*popup.card, "ReviveSlot", Place::At({0.5f, 1}, {0, -228}, {420, 64}));
+    if (reviveSlot) {
+        *reviveSlot = &Kit::MakeElement(*popup.card, "ReviveSlot", Place::At({0.5f, 1}, {0, -228}, {420, 64}));
+        MakeReviveButton<Ads::Dunmarra_AdsTrigger>(**reviveSlot);
+    }
     Button& restart = Kit::AddAction(popup, "RestartButton", Kit::Phrase(again), true);
     Bind(restart, controller, "Restart");
-    Bind(Kit::AddAction(popup, "MenuButton", Kit::Phrase("MENU")), controller, "MainMenu");
+    Button& menu = Kit::AddAction(popup, "MenuButton", Kit::Phrase("MENU"));
+    // A finished game's way to the menu asks for a plain video there.
+    Bind(menu, menu.gameObject().AddComponent<Ads::ReadyAdsTrigger>().gameObject(), "SetAdsTrigger");
+    Bind(menu, controller, "MainMenu");
     FocusFirst(canvas, restart);
     return canvas;
 }

@@ -5,6 +5,7 @@
 // character plays the next game. `--param open=shop` opens straight into the shop.
 #include <string>
 
+#include "ads/ready_ads_trigger.h"
 #include "common/load_level.h"
 #include "common/select_button.h"
 #include "common/text_by_platform.h"
@@ -166,6 +167,8 @@ GameObject& ShopScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
 void BuildMenu(SceneContext& scene) {
     World& world = scene.world;
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
+    // A finished game left for the menu asked for a plain video: it plays as the menu opens.
+    world.CreateObject("GoAdsEnterScene").AddComponent<Ads::GoAdsEnterScene>();
     MakeStage(world);
     MenuAudio::MakeMusic(world);
     const MenuAudio::Clips clips = MenuAudio::Sounds();
