@@ -85,6 +85,7 @@ void FlexibleMusicManager::Describe(ClassBuilder<FlexibleMusicManager>& b) {
     b.Op("Next", &FlexibleMusicManager::Next);
     b.Op("Previous", &FlexibleMusicManager::Previous);
     b.Op("Shuffle", &FlexibleMusicManager::Shuffle);
+    b.Op("PlayTrack", &FlexibleMusicManager::PlayTrack);
     b.Op("MoveForward", &FlexibleMusicManager::MoveForward);
     b.Op("MoveBackward", &FlexibleMusicManager::MoveBackward);
 }
@@ -330,6 +331,13 @@ Routine FlexibleMusicManager::RewindClipAfter(float seconds) {
 void FlexibleMusicManager::StopClip() {
     Pause();
     StartRoutine(RewindClipAfter(fadeOutTime), Name("RewindClip"));
+}
+
+void FlexibleMusicManager::PlayTrack(int index) {
+    if (index < 0 || index >= int(playList.size())) return;
+    Pause();
+    SetTrack(index);
+    Play();
 }
 
 void FlexibleMusicManager::MoveForward(float seconds) {

@@ -107,6 +107,9 @@ public:
     void Next();
     void Previous();
     void Shuffle();    // a new order in which no clip keeps its place, from the first clip
+    // Plays the clip at `index` from its start (a press on a track list); an index outside the
+    // list changes nothing.
+    void PlayTrack(int index);
     void MoveForward(float seconds);
     void MoveBackward(float seconds);
 

@@ -180,6 +180,19 @@ TEST_F(MusicManagerTest, ATrackOutsideAShrunkListHasNoClipAndNothingBreaks) {
     EXPECT_EQ(m.CurrentTrackNumber(), -1);
 }
 
+TEST_F(MusicManagerTest, PlayTrackStartsThatClipAndIgnoresAnIndexOutsideTheList) {
+    FlexibleMusicManager& m = Playing(3);
+    Seconds(5);
+    m.PlayTrack(2);
+    EXPECT_EQ(recorder->heard, (Strings{"Pause", "ChangeTrack", "Play"}));
+    EXPECT_EQ(m.CurrentTrackNumber(), 2);
+    EXPECT_TRUE(m.IsPlaying());
+    EXPECT_FLOAT_EQ(Source(m).time(), 0);
+    m.PlayTrack(3);
+    m.PlayTrack(-1);
+    EXPECT_EQ(m.CurrentTrackNumber(), 2);
+}
+
 TEST_F(MusicManagerTest, SeekingIsClampedToTheClipAndWaitsForPlayWhilePaused) {
     FlexibleMusicManager& m = Manager(1);
     Frames(1);

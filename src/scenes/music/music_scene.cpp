@@ -1,7 +1,7 @@
-// "Music": the music player. The track list on the left (the current track lit), and on the
-// right the now-playing line, the progress bar, the transport buttons (previous, play or pause,
-// stop, next, ten seconds back and on), the toggles (shuffle, repeat, recycle, mute) and the
-// volume. Every button works by pointer, keys and pad; Cancel goes back to the hub.
+// "Music": the music player. The track list on the left (the current track lit; a press plays
+// that track), and on the right the now-playing line, the progress bar, the transport buttons
+// (previous, play or pause, stop, next, ten seconds back and on), the toggles (shuffle, repeat,
+// recycle, mute) and the volume. Every button works by pointer, keys and pad; Cancel goes back to the hub.
 #include <string>
 
 #include "common/load_level.h"
@@ -85,7 +85,11 @@ void BuildMusic(SceneContext& scene) {
     for (int i = 0; i < kRows; ++i) {
         const std::string row = "Track" + std::to_string(i + 1);
         const float y = float(i) * 74;
-        Image& panel = Kit::MakePanel(canvas, row, At({-330, 80 - y}, {0, 320 - y}, {500, 62}, {620, 62}), Palette::kCard, false);
+        // A press plays that track from its start.
+        Button& press = Kit::MakeButton(canvas, row, At({-330, 80 - y}, {0, 320 - y}, {500, 62}, {620, 62}), "", Palette::kCard);
+        press.onClick.AddCall(screenObject.ref(), Name("PlayTrack"), Arg(i));
+        MenuAudio::ClickSound(press, clips.click);
+        Image& panel = *press.gameObject().GetComponent<Image>();
         Text& name = Kit::MakeLabel(panel.gameObject(), "Name", Place::At({0, 0.5f}, {24, 0}, {440, 50}), "", Type::kBody,
                                     Palette::kText, TextAnchor::MiddleLeft);
         screen.trackRows.emplace_back(&panel);

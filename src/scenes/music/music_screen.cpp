@@ -30,6 +30,7 @@ void MusicScreen::Previous() { WithManager([](FlexibleMusicManager& m) { m.Previ
 void MusicScreen::PlayPause() { WithManager([](FlexibleMusicManager& m) { m.PlayPauseToggle(); }); }
 void MusicScreen::Stop() { WithManager([](FlexibleMusicManager& m) { m.Stop(); }); }
 void MusicScreen::Next() { WithManager([](FlexibleMusicManager& m) { m.Next(); }); }
+void MusicScreen::PlayTrack(int index) { WithManager([index](FlexibleMusicManager& m) { m.PlayTrack(index); }); }
 void MusicScreen::Back() { WithManager([](FlexibleMusicManager& m) { m.MoveBackward(kSeekSeconds); }); }
 void MusicScreen::Forward() { WithManager([](FlexibleMusicManager& m) { m.MoveForward(kSeekSeconds); }); }
 void MusicScreen::Shuffle() { WithManager([](FlexibleMusicManager& m) { m.Shuffle(); }); }

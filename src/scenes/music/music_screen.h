@@ -42,6 +42,7 @@ public:
     void PlayPause();
     void Stop();
     void Next();
+    void PlayTrack(int index);
     void Back();     // kSeekSeconds back
     void Forward();  // kSeekSeconds on
     void Shuffle();
@@ -64,6 +65,7 @@ public:
         b.Op("PlayPause", &MusicScreen::PlayPause);
         b.Op("Stop", &MusicScreen::Stop);
         b.Op("Next", &MusicScreen::Next);
+        b.Op("PlayTrack", &MusicScreen::PlayTrack);
         b.Op("Back", &MusicScreen::Back);
         b.Op("Forward", &MusicScreen::Forward);
         b.Op("Shuffle", &MusicScreen::Shuffle);

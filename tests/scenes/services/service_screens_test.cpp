@@ -32,7 +32,8 @@ protected:
 
 TEST_F(ServiceScreens, TheMusicScreenDrivesTheManagerAndShowsItsState) {
     const auto run = Run("Music",
-                         "0.3 click MusicCanvas/NextButton\n"
+                         "0.2 click MusicCanvas/Track3\n"
+                         "0.3 click MusicCanvas/PrevButton\n"
                          "0.6 click MusicCanvas/RepeatButton\n"
                          "0.7 click MusicCanvas/MuteButton\n"
                          "0.8 click MusicCanvas/VolumeDownButton\n"
