@@ -23,11 +23,13 @@
 #include "scenes/common/menu_audio.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lanes/characters.h"
+#include "scenes/common/language_button.h"
 #include "scenes/lanes/lane_hud.h"
 #include "scenes/lanes/lane_names.h"
 #include "scenes/lanes/menu_widgets.h"
 #include "scenes/shooter/shooter_models.h"
 #include "shell/restore_time_scale.h"
+#include "shell/screen_shot.h"
 
 namespace Scenes {
 namespace {
@@ -192,6 +194,8 @@ void BuildMenu(SceneContext& scene) {
     GameObject& switched = *world.FindWithTag(Name(MenuAudio::kMusicTag));
     Button& sound = MakeLaneSoundButton(canvas, Spot(Place::At({1, 0}, {-36, 40}, {240, 80}), Place::At({1, 0}, {-36, 170}, {240, 80})), switched);
     MenuAudio::ClickSound(sound, clips.click);
+    MakeLanguageButton(canvas, Spot(Place::At({1, 1}, {-24, -10}, {90, 90}), Place::At({1, 1}, {-24, -20}, {90, 90})));
+    world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();
 
     GameObject& preview = world.CreateObject("CharacterPreview");
     preview.AddComponent<CharacterPreview>([&](CharacterPreview& p) {
