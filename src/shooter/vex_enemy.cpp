@@ -1,6 +1,7 @@
 #include "shooter/vex_enemy.h"
 
 #include "platform/animation/animation.h"
+#include "platform/core/saturate.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
 #include "shooter/clip_and_sound.h"
@@ -90,7 +91,7 @@ void VexEnemy::SetSpeedMultiplier(float setValue) {
 }
 
 Routine VexEnemy::ChangeHealth(int changeValue) {
-    health += changeValue;
+    health = Platform::SaturatingAdd(health, changeValue);
     if (ParticleSystem* effect = lowHealthEffect.Get()) {
         if (float(healthMax) * 0.3f >= float(health) || health == 1) effect->Play();
         else if (effect->isEmitting()) effect->Stop();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/animation/animation.h"
+#include "platform/core/log.h"
+#include "platform/core/saturate.h"
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
@@ -51,6 +53,9 @@ void VexPlayer::Describe(ClassBuilder<VexPlayer>& b) {
 namespace {
 const Color kHealthFull{1, 1, 1, 1};
 const Color kHealthLost{0.5f, 0.5f, 0.5f, 1};
+// The health row shows at most this many icons: one per point of an absurd health would fill
+// memory before the screen.
+constexpr int kMaxHealthIcons = 100;
 }  // namespace
 
 void VexPlayer::Start() {
@@ -64,8 +69,11 @@ void VexPlayer::Start() {
     healthMax = health;
     if (gameController && gameController->healthCanvas) {
         GameObject& canvas = *gameController->healthCanvas;
+        if (healthMax > kMaxHealthIcons)
+            Log::Warning("Health " + std::to_string(healthMax) + " of " + gameObject().Path() + " is shown with " +
+                         std::to_string(kMaxHealthIcons) + " icons");
         if (GameObject* icon = canvas.Find(Keys::kHealthIcon))
-            for (int i = 1; i < healthMax; ++i) {
+            for (int i = 1; i < std::min(healthMax, kMaxHealthIcons); ++i) {
                 GameObject& copy = gameObject().world().Instantiate(*icon, &canvas);
                 copy.SetLocalScale(Vec3(1));
             }
@@ -122,7 +130,7 @@ void VexPlayer::Shoot() {
 }
 
 Routine VexPlayer::ChangeHealth(int changeValue) {
-    health += changeValue;
+    health = SaturatingAdd(health, changeValue);
     if (ParticleSystem* effect = lowHealthEffect.Get()) {
         if (float(healthMax) * 0.3f >= float(health) || health == 1) effect->Play();
         else if (effect->isEmitting()) effect->Stop();

@@ -2,8 +2,9 @@
 // rectangle or object reference. An operation that takes an Arg itself gets the argument as
 // sent, so one operation can serve several message forms (none, or a number). Conversion to any
 // other parameter type follows the message rules: a float reaching an int is truncated toward
-// zero, an int reaching a float is widened, and a value of an unrelated kind gives the
-// parameter's zero value.
+// zero and held to the int's range (beyond it the nearest int the type holds, NaN gives 0), an
+// int reaching a float is widened, and a value of an unrelated kind gives the parameter's zero
+// value.
 #pragma once
 
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/saturate.h"
 
 namespace Platform {
 
@@ -25,7 +27,7 @@ public:
     Arg(bool v) : value_(v) {}
     Arg(int v) : value_(v) {}
     Arg(float v) : value_(v) {}
-    Arg(double v) : value_(float(v)) {}
+    Arg(double v) : value_(NarrowToFloat(v)) {}
     // Strings are carried as views: a send is synchronous and a routine started by name copies
     // its string argument before the sender's text can go away.
     Arg(std::string_view v) : value_(v) {}
@@ -55,7 +57,7 @@ std::decay_t<P> Arg::As() const {
     using T = std::decay_t<P>;
     if constexpr (std::is_same_v<T, int>) {
         if (auto* i = std::get_if<int>(&value_)) return *i;
-        if (auto* f = std::get_if<float>(&value_)) return std::isfinite(*f) ? int(std::trunc(*f)) : 0;
+        if (auto* f = std::get_if<float>(&value_)) return SaturateToInt(*f);
         if (auto* b = std::get_if<bool>(&value_)) return *b ? 1 : 0;
         return 0;
     } else if constexpr (std::is_same_v<T, float>) {

@@ -32,7 +32,39 @@ const char* Prefix(LogLevel level) {
     }
 }
 
+// The line as it is kept and shown: control characters spelt out, cut at kMaxLineBytes (on a
+// character boundary) with the number of bytes left out.
+std::string SafeLine(std::string_view text) {
+    std::string line = SpellOutControlCharacters(text);
+    if (line.size() <= Log::kMaxLineBytes) return line;
+    std::size_t cut = Log::kMaxLineBytes;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    const std::size_t left = line.size() - cut;
+    line.resize(cut);
+    line += "... (" + std::to_string(left) + " more bytes)";
+    return line;
+}
+
 }  // namespace
+
+std::string SpellOutControlCharacters(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte == '\n') out += "\\n";
+        else if (byte == '\t') out += "\\t";
+        else if (byte == '\r') out += "\\r";
+        else if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
@@ -43,9 +75,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     // A long soak run keeps the most recent lines only.
     constexpr std::size_t kMaxLines = 20000;
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
-    s.lines.push_back({level, std::string(text)});
-    if (s.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
-    if (s.toStdout) std::fprintf(stdout, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
+    s.lines.push_back({level, SafeLine(text)});
+    const std::string& line = s.lines.back().text;
+    if (s.echo) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
+    if (s.toStdout) std::fprintf(stdout, "%s%s\n", Prefix(level), line.c_str());
     for (const ListenerEntry& l : s.listeners) l.fn(l.user, s.lines.back());
 }
 

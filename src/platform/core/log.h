@@ -1,5 +1,8 @@
 // The debug log: plain, warning and error lines, written to standard error and kept in an
-// in-memory sink that tests and the on-screen console read.
+// in-memory sink that tests and the on-screen console read. Lines often quote outside text (a
+// message's argument, a stored value, a script's word), so every line is made safe on the way
+// in: control characters are spelt out (\n, \t, \r, \xNN), which keeps a line one line that
+// cannot drive a terminal, and a line longer than kMaxLineBytes is cut there.
 #pragma once
 
 #include <string>
@@ -10,6 +13,10 @@ namespace Platform {
 
 enum class LogLevel { Info, Warning, Error };
 
+// `text` with its control characters spelt out as \n, \t, \r or \xNN; other bytes (UTF-8
+// included) stay as they are.
+std::string SpellOutControlCharacters(std::string_view text);
+
 struct LogLine {
     LogLevel level;
     std::string text;
@@ -17,6 +24,8 @@ struct LogLine {
 
 class Log {
 public:
+    static constexpr std::size_t kMaxLineBytes = 2000;
+
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

@@ -60,7 +60,9 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    // More than the free room would only be refused one by one.
+    const int room = std::max(0, maxParticles - int(particles_.size()));
+    for (int i = 0, n = std::min(count, room); i < n; ++i) EmitOne();
 }
 
 void ParticleSystem::EmitOne() {

@@ -1,5 +1,7 @@
 #include "platform/storage/settings_store.h"
 
+#include <type_traits>
+
 #include "platform/core/log.h"
 
 namespace Platform {
@@ -26,8 +28,16 @@ SettingsStore::~SettingsStore() {
                      "); the last changes are lost");
 }
 
+void SettingsStore::NoteRead(std::string_view key, char type) const {
+    if (!readLog_) return;
+    auto it = readLog_->find(key);
+    if (it == readLog_->end()) readLog_->emplace(std::string(key), type);
+    else if (it->second == '?') it->second = type;
+}
+
 template <class T>
 T SettingsStore::Get(std::string_view key, T defaultValue) const {
+    NoteRead(key, std::is_same_v<T, int> ? 'i' : 'f');
     const auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const T* value = std::get_if<T>(&it->second);
@@ -43,6 +53,7 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    NoteRead(key, 's');
     const auto it = values_.find(key);
     if (it != values_.end())
         if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
@@ -60,6 +71,7 @@ bool SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
+    NoteRead(key, '?');
     return values_.find(key) != values_.end();
 }
 

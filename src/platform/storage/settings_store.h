@@ -72,6 +72,12 @@ public:
     // The store file; empty for a store kept in memory.
     const std::string& path() const { return path_; }
 
+    // Which keys the app reads, with the type it asked for ('i', 'f', 's'; '?' for HasKey):
+    // while `into` is set, every read records its key there. Tools that feed the app damaged
+    // settings (the message storm) learn from it what to damage; null stops the recording.
+    using ReadLog = std::map<std::string, char, std::less<>>;
+    void RecordReads(ReadLog* into) { readLog_ = into; }
+
 private:
     friend class SettingsTransaction;
     using Map = std::map<std::string, SettingValue, std::less<>>;
@@ -94,6 +100,7 @@ private:
     bool Replace();
     void Failed();
     void Succeeded();
+    void NoteRead(std::string_view key, char type) const;
 
     std::size_t BeginTransaction();
     bool CommitTransaction();
@@ -110,6 +117,7 @@ private:
     std::vector<SettingsDatabase::Change> batch_;
     std::vector<Undo> undo_;
     int transactionDepth_ = 0;
+    ReadLog* readLog_ = nullptr;
 };
 
 // A scope for writes that belong together (spend money and unlock a unit): they reach the file

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/random.h"
+#include "platform/core/saturate.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings.h"
 
@@ -23,7 +24,7 @@ void DemoSpinner::Update() {
 }
 
 void DemoScore::AddScore(int points) {
-    score += points;
+    score = Platform::SaturatingAdd(score, points);
     ++messages;
     if (score > Platform::Settings::GetInt(kHighScoreKey)) Platform::Settings::SetInt(kHighScoreKey, score);
 }

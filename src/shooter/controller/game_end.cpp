@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/saturate.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 #include "shooter/controller/vex_game_controller.h"
@@ -19,7 +20,7 @@ namespace Vexmoor {
 using namespace Platform;
 
 namespace {
-int RoundedScore(float score) { return int(RoundHalfEven(score)); }
+int RoundedScore(float score) { return SaturateToInt(RoundHalfEven(score)); }
 
 void SetChildText(GameObject& canvas, const char* child, const std::string& text) {
     if (GameObject* label = canvas.Find(child))
@@ -28,9 +29,9 @@ void SetChildText(GameObject& canvas, const char* child, const std::string& text
 }  // namespace
 
 void VexGameController::CreditMoney() {
-    const int earned = RoundedScore(score) - moneyCredited_;
+    const int earned = SaturatingSub(RoundedScore(score), moneyCredited_);
     if (earned <= 0) return;
-    Settings::SetInt(Keys::kMoney, Settings::GetInt(Keys::kMoney, 0) + earned);
+    Settings::SetInt(Keys::kMoney, SaturatingAdd(Settings::GetInt(Keys::kMoney, 0), earned));
     moneyCredited_ += earned;
 }
 

@@ -1,5 +1,9 @@
 // Kill counting and the advance from round to round, with the round display and announcement.
+#include <algorithm>
+
 #include "platform/animation/animation.h"
+#include "platform/core/log.h"
+#include "platform/core/saturate.h"
 #include "platform/audio/audio_source.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/image.h"
@@ -13,19 +17,31 @@ namespace Vexmoor {
 
 using namespace Platform;
 
+const Types::Round* VexGameController::CurrentRound() const {
+    if (rounds.empty()) return nullptr;
+    return &rounds[std::size_t(std::clamp(currentLevel, 0, int(rounds.size()) - 1))];
+}
+
+void VexGameController::KeepLevelInRounds(const char* origin) {
+    if (rounds.empty() || (currentLevel >= 0 && currentLevel < int(rounds.size()))) return;
+    Log::Warning(std::string(origin) + " round " + std::to_string(currentLevel) + " is not one of the " +
+                 std::to_string(rounds.size()) + " rounds of " + gameObject().Path() + "; starting from the first");
+    currentLevel = 0;
+}
+
 void VexGameController::ChangeKillCount(int changeValue) {
-    killCount += changeValue;
+    killCount = SaturatingAdd(killCount, changeValue);
     UpdateKillCount();
 }
 
 void VexGameController::UpdateKillCount() {
-    if (rounds.empty()) return;
-    const Types::Round& round = rounds[std::size_t(currentLevel)];
-    if (killCount >= round.enemyCount && !round.enemyBoss) AdvanceRound();
+    const Types::Round* round = CurrentRound();
+    if (!round) return;
+    if (killCount >= round->enemyCount && !round->enemyBoss) AdvanceRound();
     if (!progressCanvas) return;
     if (GameObject* full = progressCanvas->Find(Keys::kFill))
         if (Image* image = full->GetComponent<Image>()) {
-            const int needed = rounds[std::size_t(currentLevel)].enemyCount;
+            const int needed = CurrentRound()->enemyCount;
             image->SetFillAmount(needed > 0 ? float(killCount) / float(needed) : 1.0f);
         }
 }
@@ -43,6 +59,11 @@ void VexGameController::AdvanceRound() {
 }
 
 void VexGameController::LevelUp() {
+    // There is no round after the last: an advance asked for there keeps the last round.
+    if (currentLevel >= int(rounds.size()) - 1) {
+        Log::Warning("LevelUp on the last round of " + gameObject().Path() + "; the round stays");
+        return;
+    }
     bossSpawned = false;
     killCount = 0;
     ++currentLevel;
@@ -51,18 +72,18 @@ void VexGameController::LevelUp() {
 }
 
 void VexGameController::UpdateLevel() {
-    if (rounds.empty()) return;
+    const Types::Round* round = CurrentRound();
+    if (!round) return;
     if (progressCanvas)
         if (GameObject* label = progressCanvas->Find(Keys::kLabel))
             if (Text* text = label->GetComponent<Text>()) text->text = std::to_string(currentLevel + 1);
-    const Types::Round& round = rounds[std::size_t(currentLevel)];
-    enemyCount = round.enemyCount;
-    spawnDelay = round.spawnDelay;
+    enemyCount = round->enemyCount;
+    spawnDelay = round->spawnDelay;
 }
 
 void VexGameController::LevelUpEffect() {
-    if (levelUpCanvas && !rounds.empty()) {
-        const std::string announcement = LocalizeRoundName(rounds[std::size_t(currentLevel)].roundName,
+    if (const Types::Round* round = CurrentRound(); levelUpCanvas && round) {
+        const std::string announcement = LocalizeRoundName(round->roundName,
                                                            [](const std::string& phrase) { return Localization::GetText(phrase); });
         if (GameObject* label = levelUpCanvas->Find(Keys::kLabel))
             if (Text* text = label->GetComponent<Text>()) text->text = announcement;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/core/random.h"
+#include "platform/core/saturate.h"
 #include "platform/ui/text.h"
 #include "platform/render/text_mesh.h"
 #include "shooter/controller/vex_game_controller.h"
@@ -31,12 +32,12 @@ void ShowBonusPopup(World& world, const ObjectRef& effect, Vec3 position, float 
 }  // namespace
 
 void VexGameController::ChangeScore(int changeValue) {
-    scoreCount += float(changeValue);
+    scoreCount = FiniteFloat(double(scoreCount) + changeValue, scoreCount);
     UpdateScore();
 }
 
 void VexGameController::UpdateScore() {
-    if (scoreText) scoreText->text = FormatScore((long long)std::ceil(score), scoreTextPadding);
+    if (scoreText) scoreText->text = FormatScore(SaturateTo<long long>(std::ceil(score)), scoreTextPadding);
 }
 
 void VexGameController::HitBonus(ObjectRef hitSource) {
@@ -44,7 +45,7 @@ void VexGameController::HitBonus(ObjectRef hitSource) {
     const VexEnemy* enemy = hitSource->GetComponent<VexEnemy>();
     const int bonus = enemy ? enemy->bonus : 0;
     ShowBonusPopup(gameObject().world(), bonusEffect, hitSource->position(), scoreMultiplier * float(bonus));
-    scoreCount += float(bonus) * RoundHalfEven(scoreMultiplier);
+    scoreCount = FiniteFloat(double(scoreCount) + double(bonus) * RoundHalfEven(scoreMultiplier), scoreCount);
     UpdateScore();
 }
 
@@ -53,7 +54,8 @@ void VexGameController::HitRockScore(ObjectRef hitSource) {
     const VexRock* rock = hitSource->GetComponent<VexRock>();
     const float rockScore = rock ? rock->score : 0;
     ShowBonusPopup(gameObject().world(), BonusRockEffect, hitSource->position(), rockScore * scoreMultiplier);
-    scoreCount += RoundHalfEven(rockScore) * RoundHalfEven(scoreMultiplier);
+    scoreCount = FiniteFloat(double(scoreCount) + double(RoundHalfEven(rockScore)) * RoundHalfEven(scoreMultiplier),
+                             scoreCount);
     UpdateScore();
 }
 

@@ -23,25 +23,32 @@ void VexGameController::PlaceOnSpawnRing(GameObject& spawned) {
 }
 
 void VexGameController::Spawn(const std::vector<Ref<VexEnemy>>& currentSpawnList) {
-    if (currentSpawnList.empty() || rounds.empty()) return;  // warned about at start
+    const Types::Round* round = CurrentRound();
+    if (currentSpawnList.empty() || !round) return;  // warned about at start
     const int index = Random::Range(0, int(currentSpawnList.size()));
-    GameObject& spawned = gameObject().world().Instantiate(currentSpawnList[std::size_t(index)]->gameObject());
+    const VexEnemy* original = currentSpawnList[std::size_t(index)].Get();
+    if (!original) return;
+    GameObject& spawned = gameObject().world().Instantiate(original->gameObject());
     PlaceOnSpawnRing(spawned);
-    spawned.SendMessage(kSetSpeed, rounds[std::size_t(currentLevel)].enemySpeed);
+    spawned.SendMessage(kSetSpeed, round->enemySpeed);
 }
 
 void VexGameController::SpawnItem(const std::vector<Ref<VexItem>>& currentSpawnList) {
     if (currentSpawnList.empty()) return;  // warned about at start
     const int index = Random::Range(0, int(currentSpawnList.size()));
-    GameObject& spawned = gameObject().world().Instantiate(currentSpawnList[std::size_t(index)]->gameObject());
+    const VexItem* original = currentSpawnList[std::size_t(index)].Get();
+    if (!original) return;
+    GameObject& spawned = gameObject().world().Instantiate(original->gameObject());
     PlaceOnSpawnRing(spawned);
 }
 
 Routine VexGameController::SpawnBoss() {
-    const Types::Round& round = rounds[std::size_t(currentLevel)];
-    const float delay = round.bossDelay;
-    const float speed = round.enemySpeed;
-    GameObject& boss = gameObject().world().Instantiate(*round.enemyBoss);
+    // Reachable by name in any round: a round without a boss has none to send.
+    const Types::Round* round = CurrentRound();
+    if (!round || !round->enemyBoss) co_return;
+    const float delay = round->bossDelay;
+    const float speed = round->enemySpeed;
+    GameObject& boss = gameObject().world().Instantiate(*round->enemyBoss);
     currentBoss = boss.ref();
     boss.SetActive(false);
     co_await WaitForSeconds(delay);

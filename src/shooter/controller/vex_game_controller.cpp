@@ -111,6 +111,7 @@ void VexGameController::Awake() {
     if (Settings::HasKey(kReviveLevelKey)) {
         currentLevel = Settings::GetInt(kReviveLevelKey, currentLevel);
         Settings::DeleteKey(kReviveLevelKey);
+        KeepLevelInRounds("Stored");
     }
 }
 
@@ -135,6 +136,7 @@ void VexGameController::Start() {
         p.duration = 0;
         ShowObject(p.icon, false);
     }
+    KeepLevelInRounds("Authored");
     UpdateLevel();
     ShowObject(readyGoEffect, true);
     // The unit chosen in the upgrade shop plays in place of the scene's own player; a shop that
@@ -183,13 +185,14 @@ void VexGameController::Update() {
             --enemyCount;
         }
     }
-    if (rounds.empty()) return;
-    const Types::Round& round = rounds[std::size_t(currentLevel)];
-    if (enemyCount <= 0 && round.enemyBoss && !bossSpawned) {
+    const Types::Round* round = CurrentRound();
+    if (!round) return;
+    if (enemyCount <= 0 && round->enemyBoss && !bossSpawned) {
         StartRoutine(SpawnBoss(), Name("SpawnBoss"));
         bossSpawned = true;
     }
-    if (killCount >= round.enemyCount + 1 && bossSpawned && !currentBoss) AdvanceRound();
+    // killCount > enemyCount: one kill past the ordinary enemies, without overflowing at the limit.
+    if (killCount > round->enemyCount && bossSpawned && !currentBoss) AdvanceRound();
 }
 
 void VexGameController::ShowObject(ObjectRef object, bool show) {

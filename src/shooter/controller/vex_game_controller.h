@@ -156,6 +156,13 @@ public:
     static constexpr const char* kReviveLevelKey = "Tolvane_Ardentor_CurrentLevel";
 
 private:
+    // The round at `currentLevel`, or none while the rounds list is empty. Every stored,
+    // authored and advanced index is brought into the list before it is used, so this is the
+    // only place that indexes it.
+    const Types::Round* CurrentRound() const;
+    // Brings `currentLevel` into the rounds list; `origin` names where an index outside it came
+    // from, for the warning.
+    void KeepLevelInRounds(const char* origin);
     // Shared end of a round: the next round, or the victory after the last.
     void AdvanceRound();
     // Puts a new object at the player, turned by a random yaw, pushed out onto the ring, facing in.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/core/field_traits.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/saturate.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/localization/localization.h"
@@ -130,6 +132,11 @@ void VexShop::OnEnable() {
     if (Platform::GameObject* effect = unlockEffect.Get()) KeepWithShop(world, *effect);
 
     moneyLeft = Settings::GetInt(moneySettingKey, moneyLeft);
+    if (moneyLeft < 0) {
+        Platform::Log::Warning("Stored \"" + moneySettingKey + "\" holds " + std::to_string(moneyLeft) +
+                               ", less than no money; counting it as 0");
+        moneyLeft = 0;
+    }
     ShowMoney();
 
     if (healthMax == 0 && damageMax == 0) {
@@ -142,10 +149,9 @@ void VexShop::OnEnable() {
     }
 
     const int stored = Settings::GetInt(currentPlayerKey, currentItem);
-    currentItem = Wrapped(stored);
+    currentItem = stored >= 0 && stored < int(items.size()) ? stored : 0;
     if (currentItem != stored)
-        Platform::Log::Warning("Stored \"" + currentPlayerKey + "\" names no shop unit; showing unit " +
-                               std::to_string(currentItem));
+        Platform::Log::Warning("Stored \"" + currentPlayerKey + "\" names no shop unit; showing the first");
     currentPlayer = PlayerOf(items[std::size_t(currentItem)]);
 
     // The first time, set-up has yet to put the stored upgrades into the templates; it shows the
@@ -179,15 +185,23 @@ namespace {
 
 // Takes the upgrade stored under `key` into `value`, or stores `value` there when none is. A
 // stored value no unit could have (no health, no damage, no pause between shots) is damage to
-// the store, not an upgrade: the unit keeps its own, which replaces it.
+// the store, not an upgrade: the unit keeps its own, which replaces it. A stored value beyond
+// what the upgrades reach (`lo`..`hi`) is held to that range, with a warning.
 template <class T, class Sane>
-void TakeUpgrade(const std::string& key, T& value, Sane sane) {
+void TakeUpgrade(const std::string& key, T& value, Sane sane, T lo, T hi) {
     if (Settings::HasKey(key)) {
         T read;
         if constexpr (std::is_same_v<T, int>) read = Settings::GetInt(key, value);
         else read = Settings::GetFloat(key, value);
         if (sane(read)) {
             value = read;
+            if (lo <= hi && (value < lo || value > hi)) {
+                value = std::clamp(value, lo, hi);
+                Platform::Log::Warning("Stored \"" + key + "\" is beyond what the upgrades reach; taking " +
+                                       Platform::FieldTraits<T>::ToString(value));
+                if constexpr (std::is_same_v<T, int>) Settings::SetInt(key, value);
+                else Settings::SetFloat(key, value);
+            }
             return;
         }
         Platform::Log::Warning("Stored \"" + key + "\" is no upgrade a unit can have; the unit keeps its own");
@@ -206,10 +220,15 @@ void VexShop::ApplyStoredUpgrades() {
         p->health_Pref = "Ardo_" + p->playerName + "_health";
         p->shotDamage_Pref = "Ardo_" + p->playerName + "_shotDamage";
         p->fireRate_Pref = "Ardo_" + p->playerName + "_fireRate";
-        TakeUpgrade(p->health_Pref, p->health, [](int v) { return v >= 1; });
+        // The caps of the upgrades: no more health or damage than the best unit has, no shorter
+        // pause between shots than the floor; and nothing below where the unit itself starts.
+        const int healthCap = std::max(p->health, Platform::SaturateToInt(healthMax));
+        TakeUpgrade(p->health_Pref, p->health, [](int v) { return v >= 1; }, 1, healthCap);
         if (VexShot* shot = ShotOf(*p))
-            TakeUpgrade(p->shotDamage_Pref, shot->shotDamage, [](float v) { return std::isfinite(v) && v >= 0; });
-        TakeUpgrade(p->fireRate_Pref, p->fireRate, [](float v) { return std::isfinite(v) && v > 0; });
+            TakeUpgrade(p->shotDamage_Pref, shot->shotDamage, [](float v) { return std::isfinite(v) && v >= 0; },
+                        0.0f, std::max(shot->shotDamage, damageMax));
+        TakeUpgrade(p->fireRate_Pref, p->fireRate, [](float v) { return std::isfinite(v) && v > 0; },
+                    std::min(p->fireRate, fireRateMax), std::numeric_limits<float>::max());
     }
     writes.Commit();
 }
@@ -236,7 +255,7 @@ void VexShop::Update() {
 
 void VexShop::ChangeItem(int changeValue) {
     if (items.empty()) return;
-    currentItem = Wrapped(currentItem + changeValue);
+    currentItem = Wrapped(Platform::SaturatingAdd(currentItem, changeValue));
     Platform::World& world = gameObject().world();
     if (Platform::GameObject* old = currentIcon.Get()) {
         itemRotation = old->eulerAngles().y;
@@ -284,7 +303,7 @@ void VexShop::SelectItem() {
     if (moneyLeft < item.price) return;
 
     item.lockState = 1;
-    moneyLeft -= item.price;
+    moneyLeft = Platform::SaturatingSub(moneyLeft, item.price);
     {
         // The unit and its price are stored together or not at all.
         Platform::Settings::Transaction purchase;

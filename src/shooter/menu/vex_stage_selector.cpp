@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
+#include "platform/core/saturate.h"
 #include "platform/localization/localization.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
@@ -74,8 +75,10 @@ void VexStageSelector::Start() {
         totalStars += StarsOf(stage);
     }
     currentStage = Settings::GetInt(stageSettingKey, currentStage);
-    if (currentStage < 0 || currentStage >= int(stages.size()))
-        Platform::Log::Warning("Stored \"" + stageSettingKey + "\" names no stage; choosing another");
+    if (currentStage < 0 || currentStage >= int(stages.size())) {
+        Platform::Log::Warning("Stored \"" + stageSettingKey + "\" names no stage; choosing the first");
+        currentStage = 0;
+    }
     ChangeStage(0);
 }
 
@@ -99,7 +102,7 @@ void VexStageSelector::ShowTitle() {
 void VexStageSelector::ChangeStage(int changeValue) {
     if (stages.empty()) return;
     const int last = int(stages.size()) - 1;
-    currentStage += changeValue;
+    currentStage = Platform::SaturatingAdd(currentStage, changeValue);
     if (currentStage > last) currentStage = 0;
     if (currentStage < 0) currentStage = last;
     Settings::SetInt(stageSettingKey, currentStage);
@@ -111,13 +114,13 @@ void VexStageSelector::ChangeStage(int changeValue) {
         bar->SetSizeWithCurrentAnchors(Platform::RectAxis::Horizontal, width);
         bar->SetSizeWithCurrentAnchors(Platform::RectAxis::Vertical, starBarSize.y);
     }
-    if (auto* text = highScoreText.Get()) text->text = std::to_string(static_cast<long long>(stage.highscore));
+    if (auto* text = highScoreText.Get()) text->text = std::to_string(Platform::SaturateTo<long long>(stage.highscore));
 
     Platform::Button* start = buttonStartGame.Get();
     if (ChosenStageLocked()) {
         if (start) start->interactable = false;
         if (auto* text = starTextObject.Get()) {
-            text->text = Localization::GetText("GET") + " " + std::to_string(stage.starsToUnlock - totalStars) + " " +
+            text->text = Localization::GetText("GET") + " " + std::to_string(Platform::SaturatingSub(stage.starsToUnlock, totalStars)) + " " +
                          Localization::GetText("STARS");
             titleStage_ = -1;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ TEST_F(MessageTest, ArgumentsConvertToTheOperationsParameter) {
     const Case cases[] = {
         {"TakeInt", Arg(2.9f), "int 2"},    // truncated toward zero
         {"TakeInt", Arg(-2.9f), "int -2"},
+        // beyond the int's range: the nearest int it holds; NaN has none and gives 0
+        {"TakeInt", Arg(3e9f), "int 2147483647"},
+        {"TakeInt", Arg(-3e9f), "int -2147483648"},
+        {"TakeInt", Arg(std::numeric_limits<float>::infinity()), "int 2147483647"},
+        {"TakeInt", Arg(std::numeric_limits<float>::quiet_NaN()), "int 0"},
+        {"TakeFloat", Arg(1e300), "float inf"},  // a double beyond float's range is an infinity
         {"TakeInt", Arg(5), "int 5"},
         {"TakeFloat", Arg(3), "float 3"},
         {"TakeFloat", Arg(-1.5f), "float -1.5"},

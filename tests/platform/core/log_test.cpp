@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/log.h"
+
+using namespace Platform;
+
+namespace {
+
+TEST(Log, LinesCarryingOutsideTextStayOneSafeLine) {
+    Log::SetEcho(false);
+    struct Case {
+        std::string text;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"two\nlines\r\tand\x1b[2J a bell\x07 and \x7f", "two\\nlines\\r\\tand\\x1b[2J a bell\\x07 and \\x7f"},
+        {"UTF-8 stays: 第一关", "UTF-8 stays: 第一关"},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        Log::Warning(c.text);
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_EQ(Log::Lines()[0].text, c.kept);
+    }
+
+    // A line beyond the bound is cut on a character boundary, saying how much was left out.
+    Log::Clear();
+    Log::Error("x" + std::string(Log::kMaxLineBytes, 'a') + "第");
+    const std::string& cut = Log::Lines()[0].text;
+    EXPECT_EQ(cut, "x" + std::string(Log::kMaxLineBytes - 1, 'a') + "... (4 more bytes)");
+    Log::SetEcho(true);
+}
+
+}  // namespace
