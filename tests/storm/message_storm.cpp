@@ -8,12 +8,13 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "app/run_setup.h"
+#include "app/runner_options.h"
 #include "platform/core/class_info.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/device/application.h"
-#include "platform/standard_systems.h"
 #include "platform/storage/settings_store.h"
 
 namespace TestSupport {
@@ -166,7 +167,8 @@ private:
             EngineOptions engineOptions;
             engineOptions.seed = options_.seed + std::uint64_t(round);
             Engine engine(engineOptions);
-            InstallStandardSystems(engine, {.headless = true});
+            // The services and persistent objects of a headless run, as the app starts them.
+            App::StartServices(engine, App::RunnerOptions{}, true);
             SettingsStore& store = engine.settings();
             if (round > 0) {
                 unsigned pick = unsigned(round) * 3u;

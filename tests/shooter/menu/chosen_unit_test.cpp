@@ -14,7 +14,8 @@ namespace {
 
 class ChosenUnitTest : public ShooterTest::ShooterFixture {
 protected:
-    // A shop kept from a menu, selling one unit whose upgrades are stored already.
+    // A shop kept from a menu, selling a unit whose upgrades are stored already, and a stronger
+    // one whose health and damage set the upgrades' caps.
     VexShop& KeptShop() {
         GameObject& shot = world().CreateTemplate("HeavyBolt");
         shot.SetTag(Name("Shot"));
@@ -25,10 +26,18 @@ protected:
             p.health = 3;
             p.shotObject = Ref<VexShot>(&bolt);
         });
+        GameObject& strongShot = world().CreateTemplate("SiegeBolt");
+        VexShot& siege = strongShot.AddComponent<VexShot>([](VexShot& s) { s.shotDamage = 6; });
+        GameObject& strong = world().CreateTemplate("Bastion");
+        strong.AddComponent<VexPlayer>([&](VexPlayer& p) {
+            p.playerName = "Bastion";
+            p.health = 6;
+            p.shotObject = Ref<VexShot>(&siege);
+        });
         GameObject& root = world().CreateObject("Shop");
         root.AddComponent<Canvas>([](Canvas& c) { c.SetEnabled(false); });
         VexShop& shop = root.AddComponent<VexShop>([&](VexShop& s) {
-            s.items = {Vexmoor::Types::ShopItem{&unit, 1, 0}};
+            s.items = {Vexmoor::Types::ShopItem{&unit, 1, 0}, Vexmoor::Types::ShopItem{&strong, 0, 1000}};
         });
         Frames(1);
         return shop;

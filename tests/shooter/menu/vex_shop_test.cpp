@@ -230,12 +230,16 @@ TEST_F(ShopTest, PagingWrapsBothWaysAndAHeldKeyPagesOnce) {
 }
 
 TEST_F(ShopTest, StoredUpgradesAndTheChosenUnitAreTakenAtSetUp) {
-    Settings::SetInt("Ardo_Tank_health", 7);
+    Settings::SetInt("Ardo_Scout_health", 4);
+    Settings::SetInt("Ardo_Tank_health", 70000000);  // past the cap: held to it
     Settings::SetFloat("Ardo_Tank_fireRate", 0.12f);
     Settings::SetInt("Ardentor_CurrentPlayer", 1);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}, {"Tank", 5, 5, 0.2f, 1, 0}});
     EXPECT_EQ(shop.healthMax, 5);  // caps come from the templates before the stored upgrades
-    EXPECT_EQ(Template(shop, 1).health, 7);
+    EXPECT_EQ(Template(shop, 0).health, 4);
+    EXPECT_EQ(Template(shop, 1).health, 5);
+    EXPECT_EQ(Settings::GetInt("Ardo_Tank_health", -1), 5);
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Stored \"Ardo_Tank_health\" is beyond what the upgrades reach"));
     EXPECT_FLOAT_EQ(Template(shop, 1).fireRate, 0.12f);
     EXPECT_FLOAT_EQ(Settings::GetFloat("Ardo_Scout_fireRate", -1), 0.2f);  // absent keys take the template's
     EXPECT_EQ(shop.currentPlayer.Get(), &Template(shop, 1));
