@@ -39,10 +39,15 @@ constexpr const char* kUnknownWord = "NoSuchThing";
 constexpr const char* kControlText = "\x1b[2J\r\nline\x07";
 
 // The error lines a storm may cause: the message layer's own reports of a required send that
-// nobody takes, and the scene loader refusing a name that does not exist.
-bool IsMessageLayerError(std::string_view text) {
-    return text.starts_with("SendMessage ") ||
-           (text.starts_with("Scene \"") && text.find("\" does not exist; staying in \"") != std::string_view::npos);
+// nobody takes, and the refusals of an argument that the components answer with an error line by
+// design: a scene name that does not exist, a clip or asset name the resource store does not
+// hold, a music fade time outside 0..10.
+bool IsRefusalOfAnArgument(std::string_view text) {
+    constexpr std::string_view kRefusals[] = {"SendMessage ", "Asset key \"", "Missing asset file: ", "Missing asset \"",
+                                              "Fade in time out of range: ", "Fade out time out of range: "};
+    for (std::string_view r : kRefusals)
+        if (text.starts_with(r)) return true;
+    return text.starts_with("Scene \"") && text.find("\" does not exist; staying in \"") != std::string_view::npos;
 }
 
 struct Watch {
@@ -52,7 +57,7 @@ struct Watch {
 
 void WatchLog(void* user, const LogLine& line) {
     auto* watch = static_cast<Watch*>(user);
-    if (line.level != LogLevel::Error || IsMessageLayerError(line.text)) return;
+    if (line.level != LogLevel::Error || IsRefusalOfAnArgument(line.text)) return;
     if (watch->problems->size() < kMaxProblems)
         watch->problems->push_back(*watch->where + ": error line: " + line.text.substr(0, 300));
 }

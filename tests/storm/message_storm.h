@@ -11,8 +11,9 @@
 // active and reloads its own at the next round.
 //
 // A storm fails on a crash or a sanitizer report (the process stops), on an error line in the
-// debug log that is not one of the message layer's own (a required send nobody takes, a scene
-// name that does not exist), or on a world that keeps growing past a fixed bound.
+// debug log that is not the message layer's own (a required send nobody takes) or a component's
+// designed refusal of an argument (an unknown scene or asset name, a fade time out of range), or
+// on a world that keeps growing past a fixed bound.
 #pragma once
 
 #include <cstdint>
