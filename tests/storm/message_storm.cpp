@@ -39,12 +39,18 @@ constexpr const char* kUnknownWord = "NoSuchThing";
 constexpr const char* kControlText = "\x1b[2J\r\nline\x07";
 
 // The error lines a storm may cause: the message layer's own reports of a required send that
-// nobody takes, and the refusals of an argument that the components answer with an error line by
-// design: a scene name that does not exist, a clip or asset name the resource store does not
-// hold, a music fade time outside 0..10.
+// nobody takes, and the refusals that the components answer a request with by design: a scene
+// name that does not exist, a clip or asset name the resource store does not hold, a music fade
+// time outside 0..10, a screenshot in a run without a data folder or a screen.
 bool IsRefusalOfAnArgument(std::string_view text) {
-    constexpr std::string_view kRefusals[] = {"SendMessage ", "Asset key \"", "Missing asset file: ", "Missing asset \"",
-                                              "Fade in time out of range: ", "Fade out time out of range: "};
+    constexpr std::string_view kRefusals[] = {"SendMessage ",
+                                              "Asset key \"",
+                                              "Missing asset file: ",
+                                              "Missing asset \"",
+                                              "Fade in time out of range: ",
+                                              "Fade out time out of range: ",
+                                              "Cannot take a screenshot: ",
+                                              "Cannot capture the screen"};
     for (std::string_view r : kRefusals)
         if (text.starts_with(r)) return true;
     return text.starts_with("Scene \"") && text.find("\" does not exist; staying in \"") != std::string_view::npos;
