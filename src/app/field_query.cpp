@@ -18,6 +18,9 @@ std::string ParseQueryPath(std::string_view path, QueryPath& out) {
 }
 
 FieldValue ReadField(const Platform::World& world, const QueryPath& path) {
+    if (const Platform::ClassInfo* shared = Platform::ClassInfo::Find(path.component))
+        if (const Platform::FieldInfo* field = shared->FindField(path.field); field && field->isStatic)
+            return {field->readStatic(*field), {}};
     Platform::GameObject* object = nullptr;
     if (const Platform::Name tag = Platform::Name::Find(path.object); !tag.empty()) object = world.FindWithTag(tag);
     if (!object) object = world.Find(path.object);

@@ -1,6 +1,8 @@
 // Reading a component field by name for --query: "TagOrObjectName/Component.field", where the
 // object part is a tag, an object name or a path of names ("Canvas/Score"), and the field is
-// read through the component class's own description.
+// read through the component class's own description. A static field (a value the class
+// shares, such as a controller's `instance`) is read without an object: the object part may
+// then name anything, the class itself for instance ("VexEnemy/VexEnemy.speedMultiplier").
 #pragma once
 
 #include <string>

@@ -17,6 +17,7 @@
 #include "app/settings_dump.h"
 #include "app/settings_snapshot.h"
 #include "platform/core/engine.h"
+#include "platform/core/field_traits.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
 #include "platform/input/input_system.h"
@@ -81,6 +82,11 @@ int RunHeadless(const RunnerOptions& o, InputScript script) {
     std::vector<QueryPath> queries(o.queries.size());
     for (std::size_t i = 0; i < o.queries.size(); ++i)
         if (std::string error = ParseQueryPath(o.queries[i], queries[i]); !error.empty()) return FailWith(error);
+    // An event after the last frame a run can reach would be waited for without end.
+    for (const ScriptEvent& e : script.events)
+        if (e.time / o.dt > double(kMaxRunFrames))
+            return FailWith(o.inputFile + ": line " + std::to_string(e.line) + ": time " + Platform::FormatFloat(e.time) +
+                            " cannot be reached (a run lasts at most " + std::to_string(kMaxRunFrames) + " frames)");
     if (std::string error = PrepareRun(o); !error.empty()) return FailWith(error);
     WarnIfCutShort(o.inputFile, script);
 

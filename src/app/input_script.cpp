@@ -286,6 +286,9 @@ InputScript ParseInputScript(std::string_view text) {
             break;
         }
 
+        // A recording's settings line carries every stored setting; the file's bound holds it.
+        if (line.size() > kMaxScriptLineBytes && !line.starts_with("settings"))
+            return fail("longer than " + std::to_string(kMaxScriptLineBytes) + " bytes");
         tokens.clear();
         std::string error;
         // The settings line holds JSON, quotes and all; only its first word is looked at here.

@@ -114,6 +114,11 @@ struct InputScript {
     std::int64_t steppedFrames() const { return steps.empty() ? 0 : steps.back().first + steps.back().count - 1; }
 };
 
+// Bounds of an input script: a larger file or a longer line (other than a recording's settings
+// line) is refused, not read without end.
+constexpr std::size_t kMaxScriptBytes = std::size_t(16) << 20;
+constexpr std::size_t kMaxScriptLineBytes = 4096;
+
 InputScript ParseInputScript(std::string_view text);
 
 // The name of a game pad button as scripts write it ("A", "DpadLeft").

@@ -1,5 +1,10 @@
 #include "app/run_setup.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "app/settings_snapshot.h"
@@ -24,13 +29,29 @@ const char* AdsWord(Platform::AdBehaviour b) {
     return "watch";
 }
 
+
+// Whether a file can be made in `folder`: the folder is made if missing, then a probe file is
+// created and removed. Empty when the folder is usable, else why not.
+std::string FolderProblem(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) return ec ? ec.message() : "not a folder";
+    std::string probe = folder + "/.pocket-arcade-probe-XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return std::strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
+    return {};
+}
+
 }  // namespace
+
 std::string PrepareRun(const RunnerOptions& o) {
-    if (!o.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(o.dataDir, ec);
-        if (!std::filesystem::is_directory(o.dataDir, ec)) return "cannot use data folder \"" + o.dataDir + "\"";
-    }
+    // A folder that cannot be made and one that exists but takes no files are the same error:
+    // either way nothing would be saved.
+    if (!o.dataDir.empty())
+        if (const std::string why = FolderProblem(o.dataDir); !why.empty())
+            return "cannot use data folder \"" + o.dataDir + "\": " + why;
     if (o.printLog) {
         Platform::Log::SetEcho(false);
         Platform::Log::SetPrintToStdout(true);

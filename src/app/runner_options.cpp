@@ -20,8 +20,11 @@ bool ParseInteger(std::string_view text, Int& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// A step length in seconds: positive and at most a second, so a run cannot stall on a typo.
-bool ParseStep(std::string_view text, double& out) { return ParseNumber(text, out) && out > 0 && out <= 1; }
+// A step length in seconds: at least kMinStepSeconds and at most a second, so a run cannot
+// stall on a typo.
+bool ParseStep(std::string_view text, double& out) {
+    return ParseNumber(text, out) && out >= kMinStepSeconds && out <= 1;
+}
 
 // Options that take a value, as "--name VALUE" or "--name=VALUE".
 constexpr std::string_view kValued[] = {"--scene", "--seconds", "--frames",     "--dt",     "--seed",
@@ -62,10 +65,10 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
         if (!ParseInteger(value, n) || n < 0) return "--frames needs a whole number >= 0, got " + Quoted(value);
         o.frames = n;
     } else if (name == "--dt") {
-        if (!ParseStep(value, o.dt)) return "--dt needs seconds in (0, 1], got " + Quoted(value);
+        if (!ParseStep(value, o.dt)) return "--dt needs seconds in [0.000001, 1], got " + Quoted(value);
     } else if (name == "--physics-dt") {
         double s;
-        if (!ParseStep(value, s)) return "--physics-dt needs seconds in (0, 1], got " + Quoted(value);
+        if (!ParseStep(value, s)) return "--physics-dt needs seconds in [0.000001, 1], got " + Quoted(value);
         o.physicsDt = s;
     } else if (name == "--seed") {
         if (!ParseInteger(value, o.seed)) return "--seed needs a whole number >= 0, got " + Quoted(value);
@@ -146,7 +149,11 @@ ParsedOptions ParseRunnerOptions(int argc, const char* const* argv, RunnerOption
         }
         *flag = true;
     }
+    const std::string most = std::to_string(kMaxRunFrames);
     if (o.seconds && o.frames) result.error = "give --seconds or --frames, not both";
+    else if (o.frames && *o.frames > kMaxRunFrames) result.error = "--frames: a run lasts at most " + most + " frames";
+    else if (o.seconds && *o.seconds / o.dt > double(kMaxRunFrames))
+        result.error = "--seconds: a run lasts at most " + most + " frames of --dt";
     else if (o.headless && !o.screenshot.empty()) result.error = "--screenshot needs a window; leave out --headless";
     return result;
 }

@@ -13,6 +13,13 @@
 
 namespace App {
 
+// The longest run, in frames: a run asked to last longer (--frames, --seconds over --dt, an
+// input event's time) could never end, and is a bad argument.
+constexpr std::int64_t kMaxRunFrames = 1'000'000'000;
+// The shortest frame or physics step, in seconds: a shorter one no longer advances time the
+// way the games count it.
+constexpr double kMinStepSeconds = 1e-6;
+
 struct RunnerOptions {
     bool headless = false;
     bool help = false;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
@@ -16,10 +15,15 @@ std::string LoadScript(const std::string& file, InputScript& script) {
     if (std::filesystem::is_directory(file, ec)) return "input file \"" + file + "\" is a folder";
     std::ifstream in(file, std::ios::binary);
     if (!in) return "cannot read input file \"" + file + "\"";
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read up to a bound (and a byte more, to tell): an endless file (/dev/zero, a device) is an
+    // error instead of a run that never starts.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
     if (in.bad()) return "cannot read input file \"" + file + "\"";
-    script = ParseInputScript(text.str());
+    if (std::size_t(in.gcount()) > kMaxScriptBytes)
+        return "input file \"" + file + "\" is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    text.resize(std::size_t(in.gcount()));
+    script = ParseInputScript(text);
     if (!script.error.empty()) return file + ": " + script.error;
     for (const auto* list : {&script.events, &script.framed})
         for (const ScriptEvent& e : *list)

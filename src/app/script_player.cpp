@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_system.h"
 
 namespace App {
@@ -24,6 +25,14 @@ Platform::GameObject* FindByTagOrName(Platform::World& world, const std::string&
 
 std::string Where(const ScriptEvent& e) { return "input script line " + std::to_string(e.line) + ": "; }
 
+// Whether the object is on screen as far as its canvases go: a switched-off canvas (a closed
+// shop) hides its buttons from the player, although they stay active.
+bool OnShownCanvas(const Platform::GameObject& object) {
+    for (const Platform::GameObject* o = &object; o; o = o->parent())
+        if (const auto* canvas = o->GetComponent<Platform::Canvas>(); canvas && !canvas->enabled()) return false;
+    return true;
+}
+
 // True when a screen over everything (an ad) has the input and `object` is not on it.
 bool Covered(const Platform::GameObject& object) {
     const Platform::UiSystem* ui = Platform::UiSystem::Current();
@@ -31,12 +40,14 @@ bool Covered(const Platform::GameObject& object) {
     return modal && &object != modal && !object.IsChildOf(*modal);
 }
 
-// Presses the button at the event's object path as a click on it would; a button under a
-// screen that covers everything cannot be reached.
+// Presses the button at the event's object path as a click on it would, and only what a player
+// could press: an active, shown, interactable button that no screen over everything (an ad)
+// covers.
 void Click(const ScriptEvent& e, Platform::World& world) {
     Platform::GameObject* object = world.Find(e.name);
     Platform::Button* button = object ? object->GetComponent<Platform::Button>() : nullptr;
     if (!button) Platform::Log::Error(Where(e) + "no button at \"" + e.name + "\" to click");
+    else if (!OnShownCanvas(*object)) Platform::Log::Warning(Where(e) + "button \"" + e.name + "\" is not shown");
     else if (Covered(*object)) Platform::Log::Warning(Where(e) + "button \"" + e.name + "\" is covered by the ad on screen");
     else if (!button->Press()) Platform::Log::Warning(Where(e) + "button \"" + e.name + "\" is not interactable");
 }

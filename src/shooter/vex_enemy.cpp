@@ -17,6 +17,7 @@ float VexEnemy::speedMultiplier = 1;
 
 void VexEnemy::Describe(ClassBuilder<VexEnemy>& b) {
     b.Field("thisTransform", &VexEnemy::thisTransform);
+    b.StaticField("gameController", &VexEnemy::gameController);
     b.Field("health", &VexEnemy::health);
     b.Field("healthMax", &VexEnemy::healthMax);
     b.Field("damage", &VexEnemy::damage);
@@ -25,6 +26,7 @@ void VexEnemy::Describe(ClassBuilder<VexEnemy>& b) {
     b.Field("lowHealthEffect", &VexEnemy::lowHealthEffect);
     b.Field("deathEffect", &VexEnemy::deathEffect);
     b.Field("moveSpeed", &VexEnemy::moveSpeed);
+    b.StaticField("speedMultiplier", &VexEnemy::speedMultiplier);
     b.Field("spawnAnimation", &VexEnemy::spawnAnimation);
     b.Field("hurtAnimation", &VexEnemy::hurtAnimation);
     b.Field("moveAnimation", &VexEnemy::moveAnimation);
@@ -37,6 +39,7 @@ void VexEnemy::Describe(ClassBuilder<VexEnemy>& b) {
     b.Op("SetSpeed", &VexEnemy::SetSpeed);
     b.Op("SetSpeedMultiplier", &VexEnemy::SetSpeedMultiplier);
     b.Op("ChangeHealth", &VexEnemy::ChangeHealth);
+    b.Op("PlayAnimation", &VexEnemy::PlayAnimationNamed);
     b.Op("Die", &VexEnemy::Die);
 }
 
@@ -118,6 +121,11 @@ Routine VexEnemy::PlayAnimation(AnimationClip* firstAnimation, AnimationClip* de
         animation->Stop();
         animation->CrossFade(defaultAnimation->name);
     }
+}
+
+Routine VexEnemy::PlayAnimationNamed(std::string clipNames) {
+    const ClipPair clips = ClipsNamed(GetComponent<Animation>(), clipNames);
+    return PlayAnimation(clips.first, clips.second);
 }
 
 void VexEnemy::Die() {

@@ -52,6 +52,9 @@ public:
     Platform::Routine ChangeHealth(int changeValue);
     // Plays `firstAnimation` to its end, then cross-fades to `defaultAnimation`.
     Platform::Routine PlayAnimation(Platform::AnimationClip* firstAnimation, Platform::AnimationClip* defaultAnimation);
+    // PlayAnimation as a named message reaches it: the clips by their names, "first,default"
+    // (or "first default"); a name the object's animation lacks counts as no clip.
+    Platform::Routine PlayAnimationNamed(std::string clipNames);
     // Death effect, a kill and the bonus at the controller, removal. An enemy dies once, however
     // many lethal hits reach it before its object is gone.
     void Die();

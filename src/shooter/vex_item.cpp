@@ -19,6 +19,12 @@ void VexItem::Describe(ClassBuilder<VexItem>& b) {
     b.Field("soundPickup", &VexItem::soundPickup);
     b.Field("soundSourceTag", &VexItem::soundSourceTag);
     b.Field("soundSource", &VexItem::soundSource);
+    b.Op("PlayAnimation", &VexItem::PlayAnimationNamed);
+}
+
+Routine VexItem::PlayAnimationNamed(std::string clipNames) {
+    const ClipPair clips = ClipsNamed(GetComponent<Animation>(), clipNames);
+    return PlayAnimation(clips.first, clips.second);
 }
 
 void VexItem::Start() {

@@ -30,6 +30,9 @@ public:
 
     // Plays `firstAnimation` (if set) to its end, then cross-fades to `defaultAnimation`.
     Platform::Routine PlayAnimation(Platform::AnimationClip* firstAnimation, Platform::AnimationClip* defaultAnimation);
+    // PlayAnimation as a named message reaches it: the clips by their names, "first,default"
+    // (or "first default"); a name the object's animation lacks counts as no clip.
+    Platform::Routine PlayAnimationNamed(std::string clipNames);
 
     void Start() override;
     void OnTriggerEnter(Platform::GameObject& other) override;

@@ -15,6 +15,7 @@ void VexRock::Describe(ClassBuilder<VexRock>& b) {
     b.Field("score", &VexRock::score);
     b.Field("destroyEffect", &VexRock::destroyEffect);
     b.Field("yBias", &VexRock::yBias);
+    b.StaticField("gameController", &VexRock::gameController);
 }
 
 void VexRock::Start() {

@@ -50,6 +50,8 @@ TEST(DesktopAppTest, BadRequestsGiveOneLineAndStatusTwo) {
     const Case cases[] = {
         {{"--scene", "NoSuchScene"}, "unknown scene \"NoSuchScene\""},
         {{"--scene", "Demo", "--screenshot", "/nonexistent-folder/shot.png", "--frames", "1"}, "/nonexistent-folder/shot.png"},
+        // A name that is no plain file is left alone (never replaced by the picture).
+        {{"--scene", "Demo", "--screenshot", "/dev/full", "--frames", "1"}, "cannot write the screenshot \"/dev/full\""},
         {{"--scene", "Demo", "--query", "Cube/DemoSpinner.turns"}, "--query works only with --headless"},
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
     };

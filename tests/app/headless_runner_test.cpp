@@ -203,6 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"window_without_height", {"--window", "720"}, nullptr, "--window needs WIDTHxHEIGHT"},
         BadRun{"window_too_small", {"--window", "720x10"}, nullptr, "--window needs WIDTHxHEIGHT"},
         BadRun{"data_folder_is_a_file", {"--data-dir", "/dev/null"}, nullptr, "cannot use data folder"},
+        // A folder that cannot be made and one that takes no files are the same error.
+        BadRun{"data_folder_that_cannot_be_made", {"--data-dir", "/proc/pocket/data"}, nullptr,
+               "cannot use data folder \"/proc/pocket/data\""},
+        BadRun{"data_folder_that_takes_no_files", {"--data-dir", "/proc"}, nullptr, "cannot use data folder \"/proc\""},
+        BadRun{"step_too_short_to_advance_time", {"--dt", "1e-40"}, nullptr, "--dt needs seconds in [0.000001, 1]"},
+        BadRun{"run_longer_than_any_run", {"--frames", "2000000000"}, nullptr, "a run lasts at most"},
+        BadRun{"endless_input_file", {"--input", "/dev/zero"}, nullptr, "\"/dev/zero\" is larger than 16 MiB"},
+        BadRun{"quit_out_of_reach", {}, "1e300 quit\n", "line 1: time 1e+300 cannot be reached"},
         BadRun{"unknown_scene", {"--scene", "Atlantis"}, nullptr, "unknown scene \"Atlantis\""},
         BadRun{"malformed_query", {"--query", "Cube.turns"}, nullptr, "TagOrObjectName/Component.field"},
         BadRun{"unknown_object", {"--query", "Nobody/DemoSpinner.turns"}, nullptr, "no object with tag or name"},
@@ -234,6 +242,31 @@ TEST(HeadlessRunner, WithoutADisplayTheDesktopRunSuggestsHeadlessInOneLine) {
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.what << ": " << r.err;
         EXPECT_NE(r.err.find("--headless"), std::string::npos) << c.what;
     }
+}
+
+TEST(HeadlessRunner, AScriptClicksOnlyWhatAPlayerCouldPress) {
+    // The menu's shop is closed: its buttons are there but not shown, so a click does nothing.
+    TempFolder folder;
+    const std::string script = WriteFile(folder, "closed.txt", "0.5 click ShopCanvas/Base/Next\n");
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "VexMenu", "--seconds", "1", "--input", script,
+                                              "--print-log", "--query", "ShopCanvas/VexShop.currentItem"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("warning: input script line 1: button \"ShopCanvas/Base/Next\" is not shown"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("VexShop.currentItem = 0\n"), std::string::npos) << r.out;
+}
+
+TEST(HeadlessRunner, SharedValuesOfAClassAreQueriedWithoutAnObject) {
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Level1", "--seconds", "3", "--query",
+                                              "GameController/VexGameController.instance", "--query",
+                                              "VexEnemy/VexEnemy.speedMultiplier", "--query",
+                                              "VexRock/VexRock.gameController", "--query",
+                                              "VexEnemy/VexEnemy.gameController"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("GameController/VexGameController.instance = GameController\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("VexEnemy/VexEnemy.speedMultiplier = 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("VexEnemy/VexEnemy.gameController = GameController\n"), std::string::npos) << r.out;
 }
 
 }  // namespace

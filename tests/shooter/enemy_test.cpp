@@ -61,4 +61,18 @@ TEST_F(EnemyTest, TheMoveClipPlaysFasterForFasterEnemiesAndTheSharedMultiplier) 
     EXPECT_FLOAT_EQ(VexEnemy::speedMultiplier, 2);
 }
 
+TEST_F(EnemyTest, PlayAnimationIsReachedByNameWithTheClipNames) {
+    Load();
+    VexEnemy& enemy = *Enemies().front();
+    Animation& animation = *enemy.GetComponent<Animation>();
+    Seconds(0.6f);  // risen and walking
+    enemy.gameObject().SendMessage(Name("PlayAnimation"), "Spawn,Move");
+    EXPECT_TRUE(animation.IsPlaying("Spawn"));
+    Seconds(0.6f);
+    EXPECT_TRUE(animation.IsPlaying("Move"));
+    enemy.gameObject().SendMessage(Name("PlayAnimation"), "NoSuchClip");  // no clip by that name: nothing to play
+    Frames(1);
+    EXPECT_FALSE(animation.IsPlaying("Spawn"));
+}
+
 }  // namespace

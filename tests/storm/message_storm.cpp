@@ -41,7 +41,8 @@ constexpr const char* kControlText = "\x1b[2J\r\nline\x07";
 // The error lines a storm may cause: the message layer's own reports of a required send that
 // nobody takes, and the refusals that the components answer a request with by design: a scene
 // name that does not exist, a clip or asset name the resource store does not hold, a music fade
-// time outside 0..10, a screenshot in a run without a data folder or a screen.
+// time outside 0..10, a screenshot in a run without a data folder or a screen, an ad result of
+// Failed handed to the ads manager.
 bool IsRefusalOfAnArgument(std::string_view text) {
     constexpr std::string_view kRefusals[] = {"SendMessage ",
                                               "Asset key \"",
@@ -50,7 +51,8 @@ bool IsRefusalOfAnArgument(std::string_view text) {
                                               "Fade in time out of range: ",
                                               "Fade out time out of range: ",
                                               "Cannot take a screenshot: ",
-                                              "Cannot capture the screen"};
+                                              "Cannot capture the screen",
+                                              "Video failed to show"};
     for (std::string_view r : kRefusals)
         if (text.starts_with(r)) return true;
     return text.starts_with("Scene \"") && text.find("\" does not exist; staying in \"") != std::string_view::npos;

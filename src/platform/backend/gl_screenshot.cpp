@@ -4,7 +4,12 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -16,6 +21,43 @@ struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// Writes `image` as a PNG at `file` whole or not at all: the PNG goes to a temporary file beside
+// it, is flushed to the disk, and only then takes the name. A write that fails (a full disk) leaves
+// nothing behind; a name that is not a plain file (a device, a folder) is refused untouched.
+bool WritePngWhole(SDL_Surface* image, const std::string& file, std::string& error) {
+    auto fail = [&](const std::string& why) {
+        error = "cannot write the screenshot \"" + file + "\": " + why;
+        return false;
+    };
+    struct stat existing {};
+    if (lstat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return fail("it is not a plain file");
+    const std::string part = file + ".part-" + std::to_string(getpid());
+    std::FILE* out = std::fopen(part.c_str(), "wb");
+    if (!out) return fail(std::strerror(errno));
+    SDL_RWops* rw = SDL_RWFromFP(out, SDL_FALSE);
+    bool ok = rw && IMG_SavePNG_RW(image, rw, 0) == 0;
+    std::string why = ok ? "" : IMG_GetError();
+    if (rw) SDL_RWclose(rw);  // leaves the FILE open
+    if (ok && (std::fflush(out) != 0 || std::ferror(out) || fsync(fileno(out)) != 0)) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (std::fclose(out) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (ok && std::rename(part.c_str(), file.c_str()) != 0) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (!ok) {
+        std::remove(part.c_str());
+        return fail(why);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SaveFramebufferPng(int width, int height, float scale, const std::string& file, std::string& error) {
@@ -54,11 +96,7 @@ bool SaveFramebufferPng(int width, int height, float scale, const std::string& f
     } else {
         out = std::move(full);
     }
-    if (IMG_SavePNG(out.get(), file.c_str()) != 0) {
-        error = "cannot write the screenshot \"" + file + "\": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return WritePngWhole(out.get(), file, error);
 }
 
 }  // namespace Platform

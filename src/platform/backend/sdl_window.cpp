@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -50,6 +51,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
                 std::to_string(epoxy_gl_version() % 10) + ")";
         return nullptr;
     }
+    w->LimitToDriver();
     w->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     return w;
@@ -60,9 +62,37 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void SdlWindow::LimitToDriver() {
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    if (viewport[0] > 0) maxDrawable_.width = viewport[0];
+    if (viewport[1] > 0) maxDrawable_.height = viewport[1];
+    if (renderbuffer > 0) {
+        maxDrawable_.width = std::min(maxDrawable_.width, int(renderbuffer));
+        maxDrawable_.height = std::min(maxDrawable_.height, int(renderbuffer));
+    }
+    // The window system sizes the window in points; on a high-density screen a point is several
+    // pixels, so the limit in points is the pixel limit over that density.
+    const Size points = pointSize();
+    Size pixels;
+    SDL_GL_GetDrawableSize(window_, &pixels.width, &pixels.height);
+    const double density = points.width > 0 && pixels.width > 0 ? double(pixels.width) / points.width : 1.0;
+    const int maxW = std::max(1, int(maxDrawable_.width / density));
+    const int maxH = std::max(1, int(maxDrawable_.height / density));
+    SDL_SetWindowMaximumSize(window_, maxW, maxH);
+    if (points.width > maxW || points.height > maxH)
+        SDL_SetWindowSize(window_, std::min(points.width, maxW), std::min(points.height, maxH));
+}
+
 SdlWindow::Size SdlWindow::drawableSize() const {
     Size s;
     SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+    // Whatever the window system made of the window, nothing larger than the driver can hold is
+    // drawn or read back.
+    s.width = std::clamp(s.width, 0, maxDrawable_.width);
+    s.height = std::clamp(s.height, 0, maxDrawable_.height);
     return s;
 }
 

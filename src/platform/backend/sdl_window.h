@@ -30,7 +30,9 @@ public:
     struct Size {
         int width = 0, height = 0;
     };
-    Size drawableSize() const;  // pixels
+    // Pixels, held to the largest drawable the GL driver can hold (a window the window system
+    // made larger draws into its lower-left part).
+    Size drawableSize() const;
     Size pointSize() const;     // the window system's points
     bool vsync() const { return vsync_; }
     std::uint32_t id() const;
@@ -41,6 +43,9 @@ public:
 
 private:
     SdlWindow() = default;
+    // Reads the driver's largest viewport and render buffer, and keeps the window within them.
+    void LimitToDriver();
+    Size maxDrawable_{16384, 16384};
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool vsync_ = false;

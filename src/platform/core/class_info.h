@@ -42,7 +42,9 @@ enum HookBits : std::uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedU
 
 struct FieldInfo {
     Name name;
+    bool isStatic = false;  // a value the class shares: read without an instance, never copied
     std::string (*toString)(const Component&, const FieldInfo&) = nullptr;
+    std::string (*readStatic)(const FieldInfo&) = nullptr;  // set for static fields
     void (*visitRefs)(Component&, const FieldInfo&, RefVisitor&) = nullptr;  // null: no refs inside
     alignas(void*) unsigned char member[16] = {};
 };
@@ -117,6 +119,25 @@ public:
                 FieldTraits<F>::VisitRefs(static_cast<T&>(c).*m, v);
             };
         }
+        info_.fields_.push_back(f);
+        return *this;
+    }
+
+    // A value the class shares (a static), readable by name like a field; templates neither copy
+    // nor remap it.
+    template <class F>
+    ClassBuilder& StaticField(const char* fieldName, F* address) {
+        static_assert(sizeof(address) <= sizeof(FieldInfo::member));
+        FieldInfo f;
+        f.name = Name(fieldName);
+        f.isStatic = true;
+        std::memcpy(f.member, &address, sizeof(address));
+        f.readStatic = [](const FieldInfo& fi) {
+            F* p;
+            std::memcpy(&p, fi.member, sizeof(p));
+            return FieldTraits<F>::ToString(*p);
+        };
+        f.toString = [](const Component&, const FieldInfo& fi) { return fi.readStatic(fi); };
         info_.fields_.push_back(f);
         return *this;
     }

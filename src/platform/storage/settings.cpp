@@ -28,6 +28,21 @@ void Settings::SetFloat(std::string_view key, float value) {
 void Settings::SetString(std::string_view key, std::string_view value) {
     Store().SetString(key, value);
 }
+int Settings::AddInt(std::string_view key, int delta, int defaultValue) {
+    return Store().AddInt(key, delta, defaultValue);
+}
+void Settings::RaiseInt(std::string_view key, int value) {
+    Store().RaiseInt(key, value);
+}
+void Settings::RaiseFloat(std::string_view key, float value) {
+    Store().RaiseFloat(key, value);
+}
+void Settings::SeedInt(std::string_view key, int value) {
+    Store().SeedInt(key, value);
+}
+void Settings::SeedFloat(std::string_view key, float value) {
+    Store().SeedFloat(key, value);
+}
 bool Settings::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }

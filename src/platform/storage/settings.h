@@ -19,6 +19,12 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    // See SettingsStore: additions, records and seeded defaults keep what a file read late holds.
+    static int AddInt(std::string_view key, int delta, int defaultValue = 0);
+    static void RaiseInt(std::string_view key, int value);
+    static void RaiseFloat(std::string_view key, float value);
+    static void SeedInt(std::string_view key, int value);
+    static void SeedFloat(std::string_view key, float value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

@@ -4,6 +4,9 @@
 
 #include <climits>
 #include <ctime>
+#include <iterator>
+#include <string_view>
+#include <utility>
 #include <filesystem>
 #include <system_error>
 
@@ -19,7 +22,9 @@ enum TypeCode { kInt = 0, kFloat = 1, kString = 2 };
 
 SettingsDatabase::Result Classify(int rc) {
     const int primary = rc & 0xff;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+    // A constraint or type our rows break is a table that is not ours.
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CONSTRAINT ||
+        primary == SQLITE_MISMATCH)
         return SettingsDatabase::Result::Corrupt;
     return SettingsDatabase::Result::Transient;
 }
@@ -53,6 +58,35 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Why the file's tables are not ours, or null when they are: none at all (a new store), or our
+// one table with the columns key (the primary key), type and value.
+const char* ForeignSchema(sqlite3* db) {
+    Statement tables;
+    if (tables.Prepare(db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger') "
+                           "AND name NOT LIKE 'sqlite_%'") != SQLITE_OK)
+        return nullptr;  // reported by the statements that follow
+    bool ours = false;
+    int rc;
+    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
+        if (!name || std::string_view(name) != "settings") return "it holds tables of another program";
+        ours = true;
+    }
+    if (rc != SQLITE_DONE || !ours) return nullptr;
+    Statement columns;
+    if (columns.Prepare(db, "PRAGMA table_info(settings)") != SQLITE_OK) return nullptr;
+    const std::pair<std::string_view, bool> expected[] = {{"key", true}, {"type", false}, {"value", false}};
+    std::size_t n = 0;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1));
+        const bool primary = sqlite3_column_int(columns.get(), 5) != 0;
+        if (n >= std::size(expected) || !name || expected[n].first != name || expected[n].second != primary)
+            return "its settings table has another shape";
+        ++n;
+    }
+    return n == std::size(expected) ? nullptr : "its settings table has another shape";
+}
+
 std::string CorruptSuffix() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -71,7 +105,9 @@ struct SettingsDatabase::Connection {
         // Statements must be finalized before the connection closes.
         for (Statement* s : {&upsert, &remove, &clear, &selectAll, &begin, &commit, &rollback})
             s->Finalize();
-        sqlite3_close(db);
+        // close_v2: a statement still open elsewhere (an open check that failed half way) keeps
+        // the connection only until it is finalized, instead of leaking it for good.
+        sqlite3_close_v2(db);
     }
 };
 
@@ -97,6 +133,13 @@ SettingsDatabase::Result SettingsDatabase::Suspect(std::unique_ptr<Connection> c
 SettingsDatabase::Result SettingsDatabase::Open() {
     if (connection_) return Result::Ok;
     std::error_code ec;
+    // Only a file (or a link to one) can be a store; anything else under the name is put aside.
+    if (fs::exists(fs::symlink_status(path_, ec))) {
+        const fs::file_status target = fs::status(path_, ec);
+        if (!fs::exists(target)) return StartFresh("it is a link to nothing");
+        if (fs::is_directory(target)) return StartFresh("it is a folder");
+        if (!fs::is_regular_file(target)) return StartFresh("it is not a file");
+    }
     if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec)
         return StartFresh("it is empty");
     const Result result = OpenFile();
@@ -144,6 +187,10 @@ SettingsDatabase::Result SettingsDatabase::OpenFile() {
         return Suspect(std::move(c), Result::Corrupt);
     }
     check.Finalize();
+    if (const char* foreign = ForeignSchema(c->db)) {
+        lastError_ = foreign;
+        return Suspect(std::move(c), Result::Corrupt);
+    }
 
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
@@ -178,11 +225,12 @@ bool SettingsDatabase::MoveAside(std::string_view reason) {
     std::string chosen = suffix;
     std::error_code ec;
     // Two recoveries within a second must not overwrite the first one's evidence.
-    for (int n = 2; fs::exists(path_ + chosen, ec); ++n) chosen = suffix + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(fs::symlink_status(path_ + chosen, ec)); ++n) chosen = suffix + "-" + std::to_string(n);
     bool moved = true;
     for (const char* extra : {"", "-wal", "-shm"}) {
         const std::string from = path_ + extra;
-        if (!fs::exists(from, ec)) continue;
+        // The name itself, not what it links to: a dangling link is moved too.
+        if (!fs::exists(fs::symlink_status(from, ec))) continue;
         fs::rename(from, from + chosen, ec);
         if (ec) moved = false;
     }

@@ -2,10 +2,14 @@
 // synchronous FULL, so a write that returned Ok survives the process being killed right after.
 // Every statement is prepared once and takes keys and values as bound parameters.
 //
-// Opening checks the file (PRAGMA quick_check and our table). A file that is not a sound store
-// (garbage, truncated, zero length, someone else's table) is renamed aside together with its -wal
-// and -shm files as "<name>.corrupt-<UTC time>", a warning is logged and a fresh file is started.
-// Busy, full, read-only and I/O errors are Transient: the caller keeps its values and retries.
+// Opening checks the file (PRAGMA quick_check, then its tables: none at all for a new file, else
+// exactly our one table of our shape). Anything under the store's name that is not a sound store
+// of ours (garbage, truncated, zero length, another program's tables, a settings table of
+// another shape, a folder, a link to nothing) is renamed aside together with its -wal and -shm
+// files as "<name>.corrupt-<UTC time>", a warning is logged and a fresh file is started; so is a
+// file whose rows our writes break (a constraint of another program). Busy, full, read-only and
+// I/O errors are Transient: the caller keeps its values and retries. A failed open or a retry
+// never leaves a connection behind.
 #pragma once
 
 #include <map>

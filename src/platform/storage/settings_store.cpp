@@ -1,8 +1,10 @@
 #include "platform/storage/settings_store.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "platform/core/log.h"
+#include "platform/core/saturate.h"
 
 namespace Platform {
 namespace {
@@ -70,16 +72,45 @@ bool SettingsStore::SetString(std::string_view key, std::string_view value) {
     return Assign(key, std::string(value));
 }
 
+int SettingsStore::AddInt(std::string_view key, int delta, int defaultValue) {
+    const int value = SaturatingAdd(GetInt(key, defaultValue), delta);
+    Assign(key, value, Merge::Add, double(delta));
+    return value;
+}
+
+bool SettingsStore::RaiseInt(std::string_view key, int value) {
+    const auto it = values_.find(key);
+    if (it != values_.end())
+        if (const int* held = std::get_if<int>(&it->second); held && *held >= value) return true;
+    return Assign(key, value, Merge::Raise);
+}
+
+bool SettingsStore::RaiseFloat(std::string_view key, float value) {
+    const auto it = values_.find(key);
+    if (it != values_.end())
+        if (const float* held = std::get_if<float>(&it->second); held && *held >= value) return true;
+    return Assign(key, value, Merge::Raise);
+}
+
+bool SettingsStore::SeedInt(std::string_view key, int value) {
+    return values_.find(key) != values_.end() || Assign(key, value, Merge::Keep);
+}
+
+bool SettingsStore::SeedFloat(std::string_view key, float value) {
+    return values_.find(key) != values_.end() || Assign(key, value, Merge::Keep);
+}
+
 bool SettingsStore::HasKey(std::string_view key) const {
     NoteRead(key, '?');
     return values_.find(key) != values_.end();
 }
 
-bool SettingsStore::Assign(std::string_view key, SettingValue value) {
+bool SettingsStore::Assign(std::string_view key, SettingValue value, Merge merge, double delta) {
     auto it = values_.find(key);
     // Rewriting the value the file already holds would only cost a sync.
     if (it != values_.end() && it->second == value && !IsPending(key)) return true;
     if (transactionDepth_ > 0) RecordUndo(key, it);
+    if (!loaded_) NoteUnreadWrite(key, merge, delta);
     if (it == values_.end())
         values_.emplace(std::string(key), std::move(value));
     else
@@ -92,6 +123,7 @@ bool SettingsStore::DeleteKey(std::string_view key) {
     // An absent key may still be in a file not read yet; then the deletion must reach it.
     if (it == values_.end() && loaded_) return true;
     if (transactionDepth_ > 0) RecordUndo(key, it);
+    if (!loaded_) NoteUnreadWrite(key, Merge::Replace, 0);
     if (it != values_.end()) values_.erase(it);
     return Save(key);
 }
@@ -120,6 +152,50 @@ std::vector<SettingEntry> SettingsStore::Entries() const {
 
 void SettingsStore::RetryPendingWrites() {
     if (hasPendingWrites() || !loaded_) Flush(false);
+}
+
+// Successive writes of one key before the file is read: a replacement wins over everything, and
+// additions after a seed still add (the seed only stood in for the stored value).
+void SettingsStore::NoteUnreadWrite(std::string_view key, Merge merge, double delta) {
+    auto [it, added] = unread_.try_emplace(std::string(key), UnreadWrite{merge, delta});
+    if (added) return;
+    UnreadWrite& w = it->second;
+    if (w.merge == merge) {
+        w.delta += delta;
+    } else if (w.merge == Merge::Keep && merge != Merge::Replace) {
+        w = {merge, delta};
+    } else {
+        w = {Merge::Replace, 0};
+    }
+}
+
+// Joins the rows of a file read for the first time with what this session wrote before.
+void SettingsStore::MergeStored(Map& stored) {
+    for (auto& [key, value] : stored) {
+        if (!IsPending(key)) {
+            values_.try_emplace(key, std::move(value));
+            continue;
+        }
+        const auto w = unread_.find(key);
+        const auto held = values_.find(key);
+        if (w == unread_.end() || held == values_.end()) continue;
+        const int* storedInt = std::get_if<int>(&value);
+        const float* storedFloat = std::get_if<float>(&value);
+        int* heldInt = std::get_if<int>(&held->second);
+        float* heldFloat = std::get_if<float>(&held->second);
+        switch (w->second.merge) {
+            case Merge::Replace: break;
+            case Merge::Keep: held->second = std::move(value); break;
+            case Merge::Add:
+                if (storedInt && heldInt) *heldInt = SaturatingAdd(*storedInt, SaturateToInt(w->second.delta));
+                break;
+            case Merge::Raise:
+                if (storedInt && heldInt) *heldInt = std::max(*heldInt, *storedInt);
+                if (storedFloat && heldFloat) *heldFloat = std::max(*heldFloat, *storedFloat);
+                break;
+        }
+    }
+    unread_.clear();
 }
 
 bool SettingsStore::IsPending(std::string_view key) const {
@@ -199,15 +275,21 @@ bool SettingsStore::EnsureLoaded() {
         result = database_->StartFresh(database_->lastError());
     }
     if (result != SettingsDatabase::Result::Ok) {
+        if (!loaded_ && !warnedUnread_) {
+            warnedUnread_ = true;
+            failing_ = true;
+            Log::Warning("Settings in " + path_ + " cannot be read (" + database_->lastError() +
+                         "); this session keeps its changes in memory and adds them to the stored "
+                         "settings once the file can be read");
+        }
         Failed();
         return false;
     }
     // A file closed after a failure may come back as a fresh one: write it all again.
     if (reopening)
         for (const auto& [key, value] : values_) MarkPending(key);
-    if (!loaded_ && !pendingClearAll_)
-        for (auto& [key, value] : stored)
-            if (!IsPending(key)) values_.try_emplace(key, std::move(value));
+    if (!loaded_ && !pendingClearAll_) MergeStored(stored);
+    unread_.clear();
     loaded_ = true;
     return true;
 }

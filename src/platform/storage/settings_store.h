@@ -7,13 +7,20 @@
 // pending; pending keys are written together on the next write or retry (at most about once a
 // second, so a locked file does not stall every frame) and at close. The store is never reset
 // for such errors, and a missing file never stops the app: it runs from memory until the file
-// can be reached, then merges what the file held under what was written meanwhile.
+// can be reached, then merges what the file held with what was written meanwhile.
+//
+// A session that could not read the file never writes defaults over it: it says so once, keeps
+// its changes in memory, and once the file can be read writes only the keys it changed, each
+// joined to what the file holds by the way it was written: SetX replaces (a choice the player
+// made), AddInt adds its changes to the stored value (money earned), RaiseX keeps the larger
+// (a record), SeedX yields to a stored value (a default put in place).
 //
 // Writes inside a SettingsTransaction are held until its Commit and written in one SQLite
 // transaction; an undo log restores the map if the scope ends without Commit.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +60,17 @@ public:
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
+    // Adds `delta` to the int under `key` (`defaultValue` when absent or of another type), held
+    // to int's range; returns the new value. Changes made while the file could not be read are
+    // added to the stored value once it can.
+    int AddInt(std::string_view key, int delta, int defaultValue = 0);
+    // Writes `value` unless `key` holds at least as much (a best score, an upgrade level).
+    bool RaiseInt(std::string_view key, int value);
+    bool RaiseFloat(std::string_view key, float value);
+    // Writes `value` only if `key` is absent: a default put in place, which a value the file
+    // turns out to hold replaces.
+    bool SeedInt(std::string_view key, int value);
+    bool SeedFloat(std::string_view key, float value);
 
     // Whether `key` holds a value of any type.
     bool HasKey(std::string_view key) const;
@@ -88,9 +106,18 @@ private:
         bool clearAll = false;  // marks a DeleteAll inside the transaction
     };
 
+    // How a value written before the file was read joins what the file holds.
+    enum class Merge : std::uint8_t { Replace, Add, Raise, Keep };
+    struct UnreadWrite {
+        Merge merge;
+        double delta;  // the sum of AddInt changes
+    };
+
     template <class T>
     T Get(std::string_view key, T defaultValue) const;
-    bool Assign(std::string_view key, SettingValue value);
+    bool Assign(std::string_view key, SettingValue value, Merge merge = Merge::Replace, double delta = 0);
+    void NoteUnreadWrite(std::string_view key, Merge merge, double delta);
+    void MergeStored(Map& stored);
     bool Save(std::string_view key);
     bool Flush(bool force);
     bool EnsureLoaded();
@@ -113,6 +140,8 @@ private:
     bool pendingClearAll_ = false;
     bool loaded_ = false;   // the file's rows have been read into values_
     bool failing_ = false;  // a warning about refused writes is out
+    bool warnedUnread_ = false;  // the warning about a file that cannot be read is out
+    std::map<std::string, UnreadWrite, std::less<>> unread_;  // writes made before the first read
     std::chrono::steady_clock::time_point nextAttempt_{};
     std::vector<SettingsDatabase::Change> batch_;
     std::vector<Undo> undo_;

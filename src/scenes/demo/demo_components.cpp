@@ -26,7 +26,7 @@ void DemoSpinner::Update() {
 void DemoScore::AddScore(int points) {
     score = Platform::SaturatingAdd(score, points);
     ++messages;
-    if (score > Platform::Settings::GetInt(kHighScoreKey)) Platform::Settings::SetInt(kHighScoreKey, score);
+    Platform::Settings::RaiseInt(kHighScoreKey, score);
 }
 
 void DemoSpawner::Start() { StartRoutine(SpawnLoop(), Platform::Name("SpawnLoop")); }

@@ -31,7 +31,9 @@ void SetChildText(GameObject& canvas, const char* child, const std::string& text
 void VexGameController::CreditMoney() {
     const int earned = SaturatingSub(RoundedScore(score), moneyCredited_);
     if (earned <= 0) return;
-    Settings::SetInt(Keys::kMoney, SaturatingAdd(Settings::GetInt(Keys::kMoney, 0), earned));
+    // Added, not written: a session that could not read the store adds its earnings to the
+    // stored money once it can.
+    Settings::AddInt(Keys::kMoney, earned);
     moneyCredited_ += earned;
 }
 
@@ -65,7 +67,7 @@ Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string re
     float best = victory ? Settings::GetFloat(recordKey, 0) : highScore;
     if (score > best) {
         best = score;
-        Settings::SetFloat(recordKey, score);
+        Settings::RaiseFloat(recordKey, score);
     }
     if (!victory) highScore = best;
     SetChildText(*canvas, Keys::kTextHighScore, "HIGH SCORE " + std::to_string(RoundedScore(best)));

@@ -22,6 +22,7 @@ using namespace Platform;
 Ref<VexGameController> VexGameController::instance;
 
 void VexGameController::Describe(ClassBuilder<VexGameController>& b) {
+    b.StaticField("instance", &VexGameController::instance);
     b.Field("UseJoyStick", &VexGameController::UseJoyStick);
     b.Field("joystickControl", &VexGameController::joystickControl);
     b.Field("joystickButton", &VexGameController::joystickButton);

@@ -205,9 +205,13 @@ void TakeUpgrade(const std::string& key, T& value, Sane sane, T lo, T hi) {
             return;
         }
         Platform::Log::Warning("Stored \"" + key + "\" is no upgrade a unit can have; the unit keeps its own");
+        if constexpr (std::is_same_v<T, int>) Settings::SetInt(key, value);
+        else Settings::SetFloat(key, value);
+        return;
     }
-    if constexpr (std::is_same_v<T, int>) Settings::SetInt(key, value);
-    else Settings::SetFloat(key, value);
+    // Seeded: a store read only later keeps the upgrade it holds.
+    if constexpr (std::is_same_v<T, int>) Settings::SeedInt(key, value);
+    else Settings::SeedFloat(key, value);
 }
 
 }  // namespace
@@ -303,12 +307,14 @@ void VexShop::SelectItem() {
     if (moneyLeft < item.price) return;
 
     item.lockState = 1;
-    moneyLeft = Platform::SaturatingSub(moneyLeft, item.price);
     {
-        // The unit and its price are stored together or not at all.
+        // The unit and its price are stored together or not at all. The price is taken off the
+        // stored money rather than writing what the shop shows, so money a store read late
+        // holds is kept.
         Platform::Settings::Transaction purchase;
         if (Platform::GameObject* icon = item.itemIcon.Get()) Settings::SetInt(icon->name(), item.lockState);
-        Settings::SetInt(moneySettingKey, moneyLeft);
+        Settings::AddInt(moneySettingKey, -item.price, moneyLeft);
+        moneyLeft = Platform::SaturatingSub(moneyLeft, item.price);
         purchase.Commit();
     }
     ShowMoney();
@@ -324,9 +330,9 @@ void VexShop::SelectItem() {
 
 bool VexShop::SpendOnUpgrade() {
     if (moneyLeft < kUpgradePrice) return false;
+    Settings::AddInt(moneySettingKey, -kUpgradePrice, moneyLeft);
     moneyLeft -= kUpgradePrice;
     ShowMoney();
-    Settings::SetInt(moneySettingKey, moneyLeft);
     return true;
 }
 
@@ -359,7 +365,7 @@ void VexShop::AddHealth() {
     SaveToItems(p->gameObject().ref());
     Platform::Settings::Transaction upgrade;
     SpendOnUpgrade();
-    Settings::SetInt(p->health_Pref, p->health);
+    Settings::RaiseInt(p->health_Pref, p->health);
     upgrade.Commit();
     ShowHealth(*p);
 }
@@ -372,7 +378,7 @@ void VexShop::AddShootDamage() {
     SaveToItems(p->gameObject().ref());
     Platform::Settings::Transaction upgrade;
     SpendOnUpgrade();
-    Settings::SetFloat(p->shotDamage_Pref, shot->shotDamage);
+    Settings::RaiseFloat(p->shotDamage_Pref, shot->shotDamage);
     upgrade.Commit();
     ShowDamage(*p);
 }

@@ -200,19 +200,42 @@ void Spoil(const std::string& path, std::string_view how) {
         fs::resize_file(path, fs::file_size(path) / 2);
     } else if (how == "zero length") {
         std::ofstream(path, std::ios::binary);
-    } else if (how == "foreign table") {
+    } else if (how == "folder") {
+        fs::create_directories(path + "/inside");
+    } else if (how == "dangling link") {
+        fs::create_symlink(path + "-gone", path);
+    } else {
+        const char* sql = how == "foreign table"           ? "CREATE TABLE settings (something_else)"
+                          : how == "another program's tables" ? "CREATE TABLE scores (name TEXT, points INTEGER)"
+                          : how == "unkeyed table" ? "CREATE TABLE settings (key TEXT, type INTEGER, value)"
+                                                   : "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER "
+                                                     "NOT NULL CHECK (type > 5), value NOT NULL)";
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "CREATE TABLE settings (something_else)", -1, &s, nullptr);
-        sqlite3_step(s);
-        sqlite3_finalize(s);
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
 }
 
+// The tables a file holds, for telling that a file moved aside was left as it was.
+std::string TablesIn(const std::string& file) {
+    sqlite3* db = nullptr;
+    std::string names;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        sqlite3_exec(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) += std::string(values[0] ? values[0] : "") + ";";
+                return 0;
+            },
+            &names, nullptr);
+    sqlite3_close(db);
+    return names;
+}
+
 TEST_F(SettingsStoreTest, AnUnsoundFileIsMovedAsideWithAWarningAndAFreshStoreStarts) {
-    for (const char* how : {"garbage", "truncated", "zero length", "foreign table"}) {
+    for (const char* how : {"garbage", "truncated", "zero length", "foreign table", "another program's tables",
+                            "unkeyed table", "foreign constraint", "folder", "dangling link"}) {
         SCOPED_TRACE(how);
         fs::remove_all(folder.path());
         fs::create_directories(folder.path());
@@ -220,13 +243,16 @@ TEST_F(SettingsStoreTest, AnUnsoundFileIsMovedAsideWithAWarningAndAFreshStoreSta
         Log::Clear();
         {
             SettingsStore store(path);
-            EXPECT_TRUE(Log::Contains(LogLevel::Warning, "not a sound store"));
             EXPECT_FALSE(store.HasKey("Key1"));
-            EXPECT_TRUE(store.SetInt("Fresh", 1));
+            EXPECT_TRUE(store.SetInt("Fresh", 1));  // another program's constraint shows at the first write
+            EXPECT_TRUE(Log::Contains(LogLevel::Warning, "not a sound store"));
         }
-        EXPECT_EQ(FilesWith("settings.db.corrupt-").size(), 1u);
+        ASSERT_EQ(FilesWith("settings.db.corrupt-").size(), 1u);
         if (std::string_view(how) == "garbage") {
             EXPECT_EQ(FilesWith("-wal.corrupt-").size(), 1u);
+        }
+        if (std::string_view(how) == "another program's tables") {  // kept as it was, no table added
+            EXPECT_EQ(TablesIn(folder.File(FilesWith("settings.db.corrupt-")[0])), "scores;");
         }
         Log::Clear();
         SettingsStore reopened(path);
@@ -268,7 +294,7 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeCreatedStartsInMemoryAndIsSavedOnce
     const std::string blockedPath = blocker + "/settings.db";
     {
         SettingsStore store(blockedPath);
-        EXPECT_TRUE(Log::Contains(LogLevel::Warning, "cannot be saved"));
+        EXPECT_TRUE(Log::Contains(LogLevel::Warning, "cannot be read"));
         EXPECT_FALSE(store.SetInt("Money", 5));
         EXPECT_EQ(store.GetInt("Money"), 5);
         fs::remove(blocker);
