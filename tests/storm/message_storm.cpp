@@ -55,7 +55,9 @@ bool IsRefusalOfAnArgument(std::string_view text) {
                                               "Video failed to show"};
     for (std::string_view r : kRefusals)
         if (text.starts_with(r)) return true;
-    return text.starts_with("Scene \"") && text.find("\" does not exist; staying in \"") != std::string_view::npos;
+    // A very long name is cut with the line, before the words that follow it.
+    return text.starts_with("Scene \"") && (text.find("\" does not exist; staying in \"") != std::string_view::npos ||
+                                            text.ends_with(" more bytes)"));
 }
 
 struct Watch {
