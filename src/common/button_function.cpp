@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/core/game_object.h"
 
 namespace Dunmarra {
 
@@ -32,3 +33,17 @@ void DunButtonFunction::ExecuteFunction() {
 }
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+void PelButtonFunction::Start() {
+    if (targetObject) return;
+    if (Platform::GameObject* tagged = gameObject().world().FindWithTag(Platform::Name(targetTag))) targetObject = tagged;
+}
+
+void PelButtonFunction::ExecuteMouseDown() {
+    if (mouseDownFunction.empty()) return;
+    if (Platform::GameObject* target = targetObject.Get()) target->SendMessage(Platform::Name(mouseDownFunction), parameter);
+}
+
+}  // namespace Pelbrook

@@ -5,6 +5,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/handle.h"
 
 namespace Platform {
 class AudioClip;
@@ -43,3 +44,31 @@ private:
 };
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+// The coin-chase game's button relay.
+class PelButtonFunction : public Platform::Component {
+    POCKET_COMPONENT(PelButtonFunction)
+public:
+    std::string targetTag = "GameController";
+    Platform::ObjectRef targetObject;  // found by `targetTag` at start
+    // The default names no operation of the app: a working relay carries its author's name.
+    std::string mouseDownFunction = "ChangeLane";
+    int parameter = 0;
+
+    void Start() override;
+
+    // Sends `mouseDownFunction` with `parameter` to the receiver (required), when both exist.
+    void ExecuteMouseDown();
+
+    static void Describe(Platform::ClassBuilder<PelButtonFunction>& b) {
+        b.Field("targetTag", &PelButtonFunction::targetTag);
+        b.Field("targetObject", &PelButtonFunction::targetObject);
+        b.Field("mouseDownFunction", &PelButtonFunction::mouseDownFunction);
+        b.Field("parameter", &PelButtonFunction::parameter);
+        b.Op("ExecuteMouseDown", &PelButtonFunction::ExecuteMouseDown);
+    }
+};
+
+}  // namespace Pelbrook

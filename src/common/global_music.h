@@ -28,3 +28,25 @@ public:
 };
 
 }  // namespace Vexmoor
+
+namespace Pelbrook {
+
+// The coin-chase game's music keeper; it behaves as the shooter's.
+class PelGlobalMusic : public Platform::Component {
+    POCKET_COMPONENT(PelGlobalMusic)
+public:
+    std::string musicTag = "Music";
+    bool dontDestroyOnLoad = false;
+
+    // Destroys this object when another object already carries `musicTag`.
+    void Awake() override;
+    // Marks this object to outlive scene loads when `dontDestroyOnLoad` is set.
+    void Start() override;
+
+    static void Describe(Platform::ClassBuilder<PelGlobalMusic>& b) {
+        b.Field("musicTag", &PelGlobalMusic::musicTag);
+        b.Field("dontDestroyOnLoad", &PelGlobalMusic::dontDestroyOnLoad);
+    }
+};
+
+}  // namespace Pelbrook

@@ -62,3 +62,47 @@ void DunLoadLevel::RestartLevel() {
 }
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+using Platform::Time;
+
+void PelLoadLevel::Start() {
+    if (soundSource) return;
+    if (Platform::GameObject* tagged = gameObject().world().FindWithTag(Platform::Name(soundSourceTag)))
+        soundSource = tagged;
+}
+
+void PelLoadLevel::LoadURL() { Request("ExecuteLoadURL"); }
+void PelLoadLevel::LoadLevel() { Request("ExecuteLoadLevel"); }
+void PelLoadLevel::RestartLevel() { Request("ExecuteRestartLevel"); }
+
+void PelLoadLevel::Request(const char* routine) {
+    StartRoutine(Platform::Name(routine));
+    if (Platform::GameObject* effect = transitionEffect.Get()) gameObject().world().Instantiate(*effect);
+    if (!soundLoad) return;
+    if (Platform::GameObject* source = soundSource.Get())
+        if (auto* audio = source->GetComponent<Platform::AudioSource>()) audio->PlayOneShot(soundLoad);
+}
+
+Platform::Routine PelLoadLevel::Delay() {
+    Time::SetTimeScale(1);
+    co_await Platform::WaitForSeconds(loadDelay > 0 ? loadDelay : 0.0f);
+}
+
+Platform::Routine PelLoadLevel::ExecuteLoadURL() {
+    co_await Delay();
+    Platform::Application::OpenURL(urlName);
+}
+
+Platform::Routine PelLoadLevel::ExecuteLoadLevel() {
+    co_await Delay();
+    Platform::SceneManager::LoadScene(levelName);
+}
+
+Platform::Routine PelLoadLevel::ExecuteRestartLevel() {
+    co_await Delay();
+    Platform::SceneManager::LoadScene(Platform::SceneManager::ActiveSceneName());
+}
+
+}  // namespace Pelbrook

@@ -91,3 +91,59 @@ public:
 };
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+// The coin-chase game's copy. A request lets game time run again at once and waits its delay in
+// game time, so a paused screen comes back to life while the transition shows; each request
+// waits on its own.
+class PelLoadLevel : public Platform::Component {
+    POCKET_COMPONENT(PelLoadLevel)
+public:
+    float loadDelay = 1.0f;
+    std::string urlName;
+    std::string levelName;
+    Platform::ObjectRef transitionEffect;
+    Platform::AudioClip* soundLoad = nullptr;
+    std::string soundSourceTag = "GameController";
+    Platform::ObjectRef soundSource;
+
+    // Finds `soundSource` by `soundSourceTag` when the author left it unset.
+    void Start() override;
+
+    // Opens `urlName` after `loadDelay`.
+    void LoadURL();
+    // Loads `levelName` after `loadDelay`.
+    void LoadLevel();
+    // Reloads the running scene after `loadDelay`.
+    void RestartLevel();
+
+    // The waits behind the three requests, started by name.
+    Platform::Routine ExecuteLoadURL();
+    Platform::Routine ExecuteLoadLevel();
+    Platform::Routine ExecuteRestartLevel();
+
+    static void Describe(Platform::ClassBuilder<PelLoadLevel>& b) {
+        b.Field("loadDelay", &PelLoadLevel::loadDelay);
+        b.Field("urlName", &PelLoadLevel::urlName);
+        b.Field("levelName", &PelLoadLevel::levelName);
+        b.Field("transitionEffect", &PelLoadLevel::transitionEffect);
+        b.Field("soundLoad", &PelLoadLevel::soundLoad);
+        b.Field("soundSourceTag", &PelLoadLevel::soundSourceTag);
+        b.Field("soundSource", &PelLoadLevel::soundSource);
+        b.Op("LoadURL", &PelLoadLevel::LoadURL);
+        b.Op("LoadLevel", &PelLoadLevel::LoadLevel);
+        b.Op("RestartLevel", &PelLoadLevel::RestartLevel);
+        b.Op("ExecuteLoadURL", &PelLoadLevel::ExecuteLoadURL);
+        b.Op("ExecuteLoadLevel", &PelLoadLevel::ExecuteLoadLevel);
+        b.Op("ExecuteRestartLevel", &PelLoadLevel::ExecuteRestartLevel);
+    }
+
+private:
+    // The steps every request shares: start `routine`, show the effect, play the sound.
+    void Request(const char* routine);
+    // Game time to run and the delay, in the order every routine begins with.
+    Platform::Routine Delay();
+};
+
+}  // namespace Pelbrook

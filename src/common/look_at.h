@@ -26,9 +26,27 @@ public:
     void Update() override;
 
     static void Describe(Platform::ClassBuilder<VexLookAt>& b);
-
-private:
-    void Turn();
 };
 
 }  // namespace Vexmoor
+
+namespace Pelbrook {
+
+// The coin-chase game's copy; it behaves as the shooter's (the score popups face the camera).
+class PelLookAt : public Platform::Component {
+    POCKET_COMPONENT(PelLookAt)
+public:
+    Platform::ObjectRef thisTransform;
+    std::string lookAtTag = "MainCamera";
+    Platform::ObjectRef lookAtObject;
+    Platform::Vec3 lookAtPosition{0};
+    bool alwaysLookAtTarget = false;
+    bool lookAwayFromTarget = false;
+
+    void Awake() override;
+    void Update() override;
+
+    static void Describe(Platform::ClassBuilder<PelLookAt>& b);
+};
+
+}  // namespace Pelbrook

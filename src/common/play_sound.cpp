@@ -57,3 +57,22 @@ void DunPlaySound::PlayClip(Platform::AudioClip* clip) {
 }
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+void PelPlaySound::Start() {
+    if (playOnStart) StartRoutine(PlaySound(), Platform::Name("PlaySound"));
+}
+
+Platform::Routine PelPlaySound::PlaySound() {
+    if (soundSourceTag.empty() || !sound) co_return;
+    const Platform::Name tag(soundSourceTag);
+    if (!gameObject().world().FindWithTag(tag)) co_return;
+    if (playDelay > 0) co_await Platform::WaitForSeconds(playDelay);
+    // Looked up again: the tagged object may have gone during the wait.
+    Platform::GameObject* tagged = gameObject().world().FindWithTag(tag);
+    if (!tagged || !sound) co_return;
+    if (auto* source = tagged->GetComponent<Platform::AudioSource>()) source->PlayOneShot(sound);
+}
+
+}  // namespace Pelbrook

@@ -72,3 +72,32 @@ private:
 };
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+// The coin-chase game's sound player: it plays once at set-up, after an optional delay in game
+// time (so not while the game is paused).
+class PelPlaySound : public Platform::Component {
+    POCKET_COMPONENT(PelPlaySound)
+public:
+    Platform::AudioClip* sound = nullptr;
+    bool playOnStart = true;
+    float playDelay = 0;  // seconds of game time
+    std::string soundSourceTag = "GameController";
+
+    // Starts PlaySound if `playOnStart`.
+    void Start() override;
+
+    // Waits `playDelay`, then plays `sound` once on the tagged object's audio source.
+    Platform::Routine PlaySound();
+
+    static void Describe(Platform::ClassBuilder<PelPlaySound>& b) {
+        b.Field("sound", &PelPlaySound::sound);
+        b.Field("playOnStart", &PelPlaySound::playOnStart);
+        b.Field("playDelay", &PelPlaySound::playDelay);
+        b.Field("soundSourceTag", &PelPlaySound::soundSourceTag);
+        b.Op("PlaySound", &PelPlaySound::PlaySound);
+    }
+};
+
+}  // namespace Pelbrook

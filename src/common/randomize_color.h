@@ -23,3 +23,20 @@ public:
 };
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+// The coin-chase game's copy.
+class PelRandomizeColor : public Platform::Component {
+    POCKET_COMPONENT(PelRandomizeColor)
+public:
+    std::vector<Platform::Color> colorList;  // empty: nothing changes
+
+    void Start() override;
+
+    static void Describe(Platform::ClassBuilder<PelRandomizeColor>& b) {
+        b.Field("colorList", &PelRandomizeColor::colorList);
+    }
+};
+
+}  // namespace Pelbrook

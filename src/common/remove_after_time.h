@@ -22,9 +22,23 @@ public:
     void Start() override;
 
     static void Describe(Platform::ClassBuilder<VexRemoveAfterTime>& b);
-
-private:
-    Platform::Routine RemoveAfter(float delay);
 };
 
 }  // namespace Vexmoor
+
+namespace Pelbrook {
+
+// The coin-chase game's copy; it behaves as the shooter's (items blink out with it).
+class PelRemoveAfterTime : public Platform::Component {
+    POCKET_COMPONENT(PelRemoveAfterTime)
+public:
+    float removeAfterTime = 10.0f;
+    Platform::AnimationClip* removeAnimation = nullptr;
+    Platform::ObjectRef removeEffect;
+
+    void Start() override;
+
+    static void Describe(Platform::ClassBuilder<PelRemoveAfterTime>& b);
+};
+
+}  // namespace Pelbrook

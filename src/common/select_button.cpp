@@ -22,3 +22,13 @@ void DunSelectButton::OnEnable() {
 }
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+void PelSelectButton::OnEnable() {
+    Platform::EventSystem* events = Platform::EventSystem::current();
+    if (!events) return;
+    if (Platform::GameObject* button = selectedButton.Get()) events->SetSelectedGameObject(button);
+}
+
+}  // namespace Pelbrook

@@ -39,3 +39,21 @@ public:
 };
 
 }  // namespace Dunmarra
+
+namespace Pelbrook {
+
+// The coin-chase game's button focus; it behaves as the shooter's.
+class PelSelectButton : public Platform::Component {
+    POCKET_COMPONENT(PelSelectButton)
+public:
+    Platform::ObjectRef selectedButton;
+
+    // Makes `selectedButton` the event system's selected element, when both exist.
+    void OnEnable() override;
+
+    static void Describe(Platform::ClassBuilder<PelSelectButton>& b) {
+        b.Field("selectedButton", &PelSelectButton::selectedButton);
+    }
+};
+
+}  // namespace Pelbrook

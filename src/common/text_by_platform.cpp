@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/device/device.h"
 #include "platform/ui/text.h"
+#include "platform/render/text_mesh.h"
 
 namespace Dunmarra {
 
@@ -19,3 +20,23 @@ void DunTextByPlatform::Start() {
 }
 
 }  // namespace Dunmarra
+
+namespace Pelbrook::Types {
+
+using Platform::DeviceKind;
+
+void PelTextByPlatform::Start() {
+    const std::string* prompt = nullptr;
+    switch (Platform::Device::kind()) {
+        case DeviceKind::Desktop:
+        case DeviceKind::Editor: prompt = &computerText; break;
+        case DeviceKind::Phone: prompt = &mobileText; break;
+        case DeviceKind::Console: prompt = &consoleText; break;
+        case DeviceKind::Other: return;
+    }
+    if (!prompt) return;
+    if (auto* text = GetComponent<Platform::Text>()) text->text = *prompt;
+    if (auto* mesh = GetComponent<Platform::TextMesh>()) mesh->text = *prompt;
+}
+
+}  // namespace Pelbrook::Types

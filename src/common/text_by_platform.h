@@ -27,3 +27,26 @@ public:
 };
 
 }  // namespace Dunmarra
+
+namespace Pelbrook::Types {
+
+// The coin-chase game's copy: the development editor counts as a computer; any other device
+// keeps the text written in the scene.
+class PelTextByPlatform : public Platform::Component {
+    POCKET_COMPONENT(PelTextByPlatform)
+public:
+    std::string computerText = "CLICK TO START";
+    std::string mobileText = "TAP TO START";
+    std::string consoleText = "PRESS 'A' TO START";
+
+    // Writes the device's prompt into this object's text (a screen text or a world text).
+    void Start() override;
+
+    static void Describe(Platform::ClassBuilder<PelTextByPlatform>& b) {
+        b.Field("computerText", &PelTextByPlatform::computerText);
+        b.Field("mobileText", &PelTextByPlatform::mobileText);
+        b.Field("consoleText", &PelTextByPlatform::consoleText);
+    }
+};
+
+}  // namespace Pelbrook::Types

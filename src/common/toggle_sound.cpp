@@ -114,3 +114,44 @@ void DunToggleSound::StartSound() {
 }
 
 }  // namespace Dunmarra
+
+namespace Pelbrook::Types {
+
+void PelToggleSound::FindSoundObject() {
+    if (soundObject || soundObjectTag.empty()) return;
+    if (Platform::GameObject* tagged = gameObject().world().FindWithTag(Platform::Name(soundObjectTag)))
+        soundObject = tagged;
+}
+
+void PelToggleSound::Awake() {
+    FindSoundObject();
+    float fallback = currentState;
+    if (soundObject)
+        if (Platform::AudioSource* source = SourceOf(soundObject)) fallback = source->volume;
+    if (Platform::Settings::HasKey(stateSettingKey))
+        currentState = SaneVolume(Platform::Settings::GetFloat(stateSettingKey, fallback), fallback, stateSettingKey);
+    else
+        currentState = fallback;
+    SetSound();
+}
+
+void PelToggleSound::SetSound() {
+    FindSoundObject();
+    Platform::Settings::SetFloat(stateSettingKey, currentState);
+    ShowState(gameObject(), currentState);
+    if (Platform::AudioSource* source = SourceOf(soundObject)) source->volume = currentState;
+}
+
+void PelToggleSound::ToggleSound() {
+    currentState = 1 - currentState;
+    SetSound();
+}
+
+void PelToggleSound::StartSound() {
+    Platform::AudioSource* source = SourceOf(soundObject);
+    if (!source) return;
+    source->Stop();
+    source->Play();
+}
+
+}  // namespace Pelbrook::Types

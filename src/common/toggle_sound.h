@@ -75,3 +75,38 @@ public:
 };
 
 }  // namespace Dunmarra
+
+namespace Pelbrook::Types {
+
+// The coin-chase game's sound switch; it behaves as the shooter's, on the object tagged
+// "GameController" unless told otherwise.
+class PelToggleSound : public Platform::Component {
+    POCKET_COMPONENT(PelToggleSound)
+public:
+    std::string soundObjectTag = "GameController";
+    Platform::ObjectRef soundObject;
+    std::string stateSettingKey = "SoundVolume";
+    float currentState = 1.0f;
+
+    // Finds the switched object, takes the stored volume (else the source's own) and applies it.
+    void Awake() override;
+
+    void SetSound();
+    void ToggleSound();
+    void StartSound();
+
+    static void Describe(Platform::ClassBuilder<PelToggleSound>& b) {
+        b.Field("soundObjectTag", &PelToggleSound::soundObjectTag);
+        b.Field("soundObject", &PelToggleSound::soundObject);
+        b.Field("stateSettingKey", &PelToggleSound::stateSettingKey);
+        b.Field("currentState", &PelToggleSound::currentState);
+        b.Op("SetSound", &PelToggleSound::SetSound);
+        b.Op("ToggleSound", &PelToggleSound::ToggleSound);
+        b.Op("StartSound", &PelToggleSound::StartSound);
+    }
+
+private:
+    void FindSoundObject();
+};
+
+}  // namespace Pelbrook::Types

@@ -13,6 +13,7 @@ void SoundLabel::LateUpdate() {
     float state;
     if (const auto* vex = GetComponent<Vexmoor::VexToggleSound>()) state = vex->currentState;
     else if (const auto* dun = GetComponent<Dunmarra::DunToggleSound>()) state = dun->currentState;
+    else if (const auto* pel = GetComponent<Pelbrook::Types::PelToggleSound>()) state = pel->currentState;
     else return;
     const bool on = state >= 0.5f;
     if (written_ && on == shownOn_) return;

@@ -16,7 +16,7 @@ class SoundLabel : public Platform::Component {
 public:
     Platform::Ref<Platform::Text> label;
 
-    // Follows the first sound switch on this object (the shooter's, else the lane game's).
+    // Follows the first sound switch on this object (the shooter's, the lane game's or the coin-chase game's).
     void LateUpdate() override;
 
     static void Describe(Platform::ClassBuilder<SoundLabel>& b) {

@@ -1,0 +1,40 @@
+// The coin-chase game's screens: the in-game display (score, level progress, the power-up icons,
+// the pause button, the finger and stick switch, the on-screen joystick), the level-up banner,
+// the ready-go banner, the how-to card over the paused start, and the pause, game-over and
+// success screens with score, best and buttons in key focus.
+#pragma once
+
+#include <array>
+
+#include "platform/core/game_object.h"
+#include "scenes/coinchase/garden_plan.h"
+
+namespace Platform {
+class Joystick;
+class Text;
+}  // namespace Platform
+
+namespace Scenes {
+
+struct GardenSounds;
+
+struct GardenHud {
+    Platform::GameObject* gameCanvas;
+    Platform::GameObject* progress;  // the filled bar, with the level number in its child "Text"
+    Platform::GameObject* pauseCanvas;
+    Platform::GameObject* gameOverCanvas;
+    Platform::GameObject* successCanvas;
+    Platform::GameObject* levelUpCanvas;
+    Platform::GameObject* readyGo;  // a template the controller copies at start
+    Platform::GameObject* howTo;    // the card over the paused start
+    std::array<Platform::GameObject*, std::size_t(Power::Count)> powerIcons;
+    Platform::Joystick* joystick;
+    Platform::Text* scoreText;
+};
+
+// Builds the screens; their buttons send their messages to `controller`, the how-to card's to
+// `pause`.
+GardenHud MakeGardenHud(Platform::World& world, Platform::GameObject& controller, Platform::GameObject& pause,
+                        const GardenPlan& plan, const GardenSounds& sounds);
+
+}  // namespace Scenes

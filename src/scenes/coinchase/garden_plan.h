@@ -1,0 +1,56 @@
+// What makes the coin-chase garden: the play area, the levels, the enemy kinds, the items and
+// power-ups, and the timings. The builder turns the plan into the scene; the plan is tuning.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace Scenes {
+
+struct CritterKind {
+    std::string name;
+    float speed = 1;          // walking speed, units per second
+    float wander = 4;         // seconds on one wander point
+    float size = 1;           // scale of the model
+    Platform::Color skin;
+    Platform::Color spots;    // the shell's marks, the stripes
+    int weight = 1;           // how often it is drawn among the enemies
+    int shape = 0;            // 0 beetle, 1 bee, 2 hedgehog
+};
+
+// The five power-ups, in the controller's list order (items start them by index).
+enum class Power { Double, Speed, Shield, Killer, Tiny, Count };
+
+struct PowerPlan {
+    Power power;
+    const char* icon;   // the HUD icon's label
+    const char* phrase; // the how-to card's name for it
+    Platform::Color color;
+    float seconds;
+    int weight;         // among the items
+};
+
+struct LevelPlan {
+    int scoreToNextLevel;
+    int enemyLimit;
+};
+
+struct GardenPlan {
+    Platform::Rect area;  // edges: left, top, right, bottom
+    std::vector<LevelPlan> levels;
+    std::vector<CritterKind> critters;
+    std::vector<PowerPlan> powers;
+    int coinValue = 10;
+    int gemValue = 30;
+    int coinWeight = 14;
+    int gemWeight = 4;
+    float itemDelay = 0.7f;
+    float itemLife = 9;     // seconds before an item blinks out
+    float enemyDelay = 2.2f;
+    float startDelay = 2.0f;  // the ready-go banner's length
+    float characterSpeed = 4;
+};
+
+}  // namespace Scenes

@@ -1,0 +1,33 @@
+#include "scenes/coinchase/garden_widgets.h"
+
+#include "coinchase/controller/pel_game_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+namespace Scenes {
+
+using namespace Platform;
+
+void HowToCard::Dismiss() {
+    static const Name resume("Resume");
+    if (GameObject* p = pause.Get()) p->SendMessage(resume);
+    gameObject().SetActive(false);
+}
+
+void SteeringMarks::LateUpdate() {
+    const Pelbrook::PelGameController* controller = Pelbrook::PelGameController::instance.Get();
+    const bool stickMode = controller && controller->UseJoyStick;
+    const Color on{1, 0.78f, 0.2f, 1}, off{0.15f, 0.3f, 0.2f, 0.85f};
+    if (Image* f = finger.Get()) f->color = stickMode ? off : on;
+    if (Image* s = stick.Get()) s->color = stickMode ? on : off;
+}
+
+void ClickSound(Button& button, GameObject& source, AudioClip* clip) {
+    button.onClick.AddListener([from = source.ref(), clip] {
+        if (GameObject* o = from.Get())
+            if (AudioSource* audio = o->GetComponent<AudioSource>()) audio->PlayOneShot(clip);
+    });
+}
+
+}  // namespace Scenes

@@ -1,0 +1,48 @@
+// Small scene components of the coin-chase screens: the how-to card that lets the paused start
+// go, the finger and stick switch's marks, and the click sound of a button.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+namespace Platform {
+class AudioClip;
+class Button;
+class Image;
+}  // namespace Platform
+
+namespace Scenes {
+
+// The card over the paused start: Dismiss lets game time run (the scene's PelPause) and hides it.
+class HowToCard : public Platform::Component {
+    POCKET_COMPONENT(HowToCard)
+public:
+    Platform::ObjectRef pause;  // the object with the scene's PelPause
+
+    void Dismiss();
+
+    static void Describe(Platform::ClassBuilder<HowToCard>& b) {
+        b.Field("pause", &HowToCard::pause);
+        b.Op("Dismiss", &HowToCard::Dismiss);
+    }
+};
+
+// Lights the switch button of the steering mode the controller is in.
+class SteeringMarks : public Platform::Component {
+    POCKET_COMPONENT(SteeringMarks)
+public:
+    Platform::Ref<Platform::Image> finger;
+    Platform::Ref<Platform::Image> stick;
+
+    void LateUpdate() override;
+
+    static void Describe(Platform::ClassBuilder<SteeringMarks>& b) {
+        b.Field("finger", &SteeringMarks::finger);
+        b.Field("stick", &SteeringMarks::stick);
+    }
+};
+
+// Makes `button` play `clip` on the audio source of `source` whenever it is clicked.
+void ClickSound(Platform::Button& button, Platform::GameObject& source, Platform::AudioClip* clip);
+
+}  // namespace Scenes

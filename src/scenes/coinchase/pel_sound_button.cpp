@@ -1,0 +1,30 @@
+#include "scenes/coinchase/pel_sound_button.h"
+
+#include "common/toggle_sound.h"
+#include "platform/render/material.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/common/sound_label.h"
+
+namespace Scenes {
+
+using namespace Platform;
+
+Button& MakePelSoundButton(GameObject& parent, const Kit::Place& place, std::initializer_list<const char*> switchedTags) {
+    const Color fill{0.2f, 0.55f, 0.45f, 1};
+    Button& button = Kit::MakeButton(parent, "SoundButton", place, "SOUND", fill, Color{0.95f, 1, 1, 1}, 28);
+    GameObject& object = button.gameObject();
+    // The switch shows its state as the opacity of the material's colour.
+    object.GetComponent<Image>()->material =
+        &Resources::Make<Material>("coinchase/SoundButton", [&](Material& m) { m.color = fill; });
+    for (const char* tag : switchedTags)
+        object.AddComponent<Pelbrook::Types::PelToggleSound>([&](Pelbrook::Types::PelToggleSound& t) { t.soundObjectTag = tag; });
+    // One click reaches every switch on the button: they flip together from the same stored state.
+    button.onClick.AddCall(object.ref(), Name("ToggleSound"));
+    object.AddComponent<SoundLabel>([&](SoundLabel& l) { l.label = object.Find("Label")->GetComponent<Text>(); });
+    return button;
+}
+
+}  // namespace Scenes

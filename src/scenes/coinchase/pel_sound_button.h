@@ -1,0 +1,20 @@
+// The coin-chase screens' sound switch: a button whose opacity and label show the state and which
+// turns the volume of the sources on the objects tagged `switchedTags` between on and off, kept in
+// the stored setting every game's switch shares.
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/core/game_object.h"
+#include "scenes/kit/ui_kit.h"
+
+namespace Platform {
+class Button;
+}
+
+namespace Scenes {
+
+Platform::Button& MakePelSoundButton(Platform::GameObject& parent, const Kit::Place& place,
+                                     std::initializer_list<const char*> switchedTags);
+
+}  // namespace Scenes
