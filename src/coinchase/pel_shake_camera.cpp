@@ -63,7 +63,7 @@ void PelShakeCamera::Update() {
         shakeTime -= Time::deltaTime();
         view.SetPosition(cameraOrigin + Vec3(Jitter(strength.x), Jitter(strength.y), Jitter(strength.z)));
         strength *= decay;
-    } else if (glm::length(view.position() - cameraOrigin) > 1e-4f) {
+    } else if (view.position() != cameraOrigin) {  // lands exactly on the resting position
         shakeTime = 0;
         view.SetPosition(cameraOrigin);
         isShaking = false;

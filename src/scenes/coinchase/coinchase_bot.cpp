@@ -30,7 +30,8 @@ namespace {
 using namespace Platform;
 using namespace Pelbrook;
 
-constexpr float kDanger = 2.6f;     // critters closer than this push Pip away
+constexpr float kDanger = 3.2f;     // critters closer than this push Pip away
+constexpr float kLookAhead = 0.6f;  // seconds: where a walking critter will be
 constexpr float kCrowded = 3.2f;    // a critter this close makes power-ups the goal
 constexpr float kFenceMargin = 0.8f;
 
@@ -67,7 +68,7 @@ public:
         }
         think_ -= dt;
         if (think_ <= 0) {
-            think_ = std::uniform_real_distribution<float>(0.08f, 0.22f)(random_);
+            think_ = std::uniform_real_distribution<float>(0.05f, 0.15f)(random_);
             heading_ = Heading(world, *controller, *character);
         }
         if (usePointer_) Point(input, *character);
@@ -75,26 +76,33 @@ public:
     }
 
 private:
-    // Where to go: towards the goal, bent away from walking critters and the fence.
+    // Where to go: towards the goal, bent away from walking critters (where they will be in a
+    // moment) and from the fence.
     Vec3 Heading(World& world, const PelGameController& controller, const GameObject& character) {
         const Vec3 at = character.position();
         const PelPlayer* pip = character.GetComponent<PelPlayer>();
         const bool hunting = pip && pip->isKiller;
         world.FindComponents(PelEnemy::StaticClass(), scratch_);
+        threats_.clear();
         Vec3 push(0);
         float nearestCritter = std::numeric_limits<float>::max();
         Vec3 prey(0);
         for (Component* c : scratch_) {
             const auto* e = static_cast<const PelEnemy*>(c);
             if (e->isSpawning || e->isDead || e->gameObject().destroyed()) continue;
-            Vec3 away = at - e->gameObject().position();
-            away.y = 0;
-            const float d = glm::length(away);
-            if (d < nearestCritter) {
-                nearestCritter = d;
-                prey = e->gameObject().position();
+            const GameObject& o = e->gameObject();
+            const Vec3 soon = o.position() + o.forward() * (e->moveSpeed * kLookAhead);
+            threats_.push_back(soon);
+            for (Vec3 p : {o.position(), soon}) {
+                Vec3 away = at - p;
+                away.y = 0;
+                const float d = glm::length(away);
+                if (d < nearestCritter) {
+                    nearestCritter = d;
+                    prey = o.position();
+                }
+                if (d < kDanger && d > 1e-4f) push += away / d * std::pow((kDanger - d) / kDanger, 2.0f) * 4.0f;
             }
-            if (d < kDanger && d > 1e-4f) push += away / d * ((kDanger - d) / kDanger) * 2.5f;
         }
         if (hunting && nearestCritter < 8) return Direction(prey - at);
 
@@ -109,6 +117,7 @@ private:
         return Direction(wanted + push);
     }
 
+    // The nearest item, counting an item near a walking critter as farther away.
     const GameObject* Goal(World& world, Vec3 at, bool crowded) {
         world.FindComponents(PelItem::StaticClass(), scratch_);
         const GameObject* best = nullptr;
@@ -116,8 +125,11 @@ private:
         for (Component* c : scratch_) {
             const auto* item = static_cast<const PelItem*>(c);
             if (item->isPickedUp || item->gameObject().destroyed()) continue;
-            float d = glm::length(item->gameObject().position() - at);
-            if (crowded && IsPowerUp(*item)) d *= 0.3f;
+            const Vec3 where = item->gameObject().position();
+            float d = glm::length(where - at);
+            for (Vec3 threat : threats_)
+                if (const float near = glm::length(threat - where); near < kDanger) d += (kDanger - near) * 4;
+            if (crowded && IsPowerUp(*item)) d *= 0.4f;
             if (d < bestScore) {
                 bestScore = d;
                 best = &item->gameObject();
@@ -189,6 +201,7 @@ private:
     std::mt19937_64 random_;
     bool usePointer_;
     std::vector<Component*> scratch_, buttons_;
+    std::vector<Vec3> threats_;  // walking critters, a moment ahead
     Vec3 heading_{0};
     float think_ = 0;
     float reading_ = 0.6f;

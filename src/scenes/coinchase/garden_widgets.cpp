@@ -2,6 +2,7 @@
 
 #include "coinchase/controller/pel_game_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
@@ -28,6 +29,16 @@ void ClickSound(Button& button, GameObject& source, AudioClip* clip) {
         if (GameObject* o = from.Get())
             if (AudioSource* audio = o->GetComponent<AudioSource>()) audio->PlayOneShot(clip);
     });
+}
+
+}  // namespace Scenes
+
+namespace Scenes {
+
+void PressOnCancel::Update() {
+    static const Platform::Name cancel("Cancel");
+    if (!Platform::Input::GetButtonDown(cancel)) return;
+    if (Platform::Button* b = button.Get()) b->Press();
 }
 
 }  // namespace Scenes

@@ -46,3 +46,19 @@ public:
 void ClickSound(Platform::Button& button, Platform::GameObject& source, Platform::AudioClip* clip);
 
 }  // namespace Scenes
+
+namespace Scenes {
+
+// Presses `button` when the cancel button (Escape, a pad's B, a phone's back) is pressed: the
+// menu's way back.
+class PressOnCancel : public Platform::Component {
+    POCKET_COMPONENT(PressOnCancel)
+public:
+    Platform::Ref<Platform::Button> button;
+
+    void Update() override;
+
+    static void Describe(Platform::ClassBuilder<PressOnCancel>& b) { b.Field("button", &PressOnCancel::button); }
+};
+
+}  // namespace Scenes
