@@ -5,7 +5,6 @@
 #include "coinchase/pel_pause.h"
 #include "coinchase/pel_shake_camera.h"
 #include "coinchase/types/game_area.h"
-#include "common/global_music.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
 #include "platform/render/light.h"
@@ -17,7 +16,6 @@
 #include "scenes/coinchase/garden_models.h"
 #include "scenes/coinchase/garden_sounds.h"
 #include "scenes/coinchase/garden_templates.h"
-#include "scenes/common/menu_audio.h"
 #include "scenes/kit/ui_kit.h"
 #include "shell/restore_time_scale.h"
 
@@ -87,18 +85,6 @@ void BuildGarden(SceneContext& scene, const GardenPlan& plan) {
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
     MakeCameraAndLight(world, plan.area);
     GardenModels::Garden(world, plan.area);
-
-    // The menus' theme plays on; started here directly, the garden brings its own copy.
-    GameObject& music = world.CreateObject("Music");
-    music.SetTag(Name(MenuAudio::kMusicTag));
-    music.AddComponent<AudioSource>([](AudioSource& s) {
-        s.clip = MenuAudio::Sounds().theme;
-        s.loop = true;
-    });
-    music.AddComponent<PelGlobalMusic>([](PelGlobalMusic& k) {
-        k.musicTag = MenuAudio::kMusicTag;
-        k.dontDestroyOnLoad = true;
-    });
 
     const GardenSounds sounds = MakeGardenSounds();
     const GardenTemplates t = MakeGardenTemplates(world, plan, sounds);

@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/phrase_label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/coinchase/garden_clips.h"
@@ -46,13 +47,27 @@ const Color kRed{1, 0.35f, 0.3f, 1};
 
 std::string Phrase(const char* name) { return Localization::GetText(name); }
 
+// A label showing `phrase` in the current language, rewritten when the language changes.
+Text& PhraseText(GameObject& parent, const std::string& name, const Place& place, const char* phrase, int size, Color color,
+                 TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Text& text = Kit::MakeLabel(parent, name, place, Phrase(phrase), size, color, alignment);
+    PhraseLabel::Attach(text, phrase);
+    return text;
+}
+
+Button& PhraseButton(GameObject& parent, const char* name, const Place& place, const char* phrase, Color fill, int size) {
+    Button& b = Kit::MakeButton(parent, name, place, Phrase(phrase), fill, kWhite, size);
+    PhraseLabel::Attach(*b.gameObject().Find("Label")->GetComponent<Text>(), phrase);
+    return b;
+}
+
 void Bind(Button& button, GameObject& target, const char* op, const Arg& arg = Arg()) {
     button.onClick.AddCall(target.ref(), Name(op), arg);
 }
 
 Button& ScreenButton(GameObject& parent, const char* name, Vec2 at, const char* phrase, Color fill, GameObject& sound,
                      const GardenSounds& sounds) {
-    Button& b = Kit::MakeButton(parent, name, Place::Centre(at, {380, 78}), Phrase(phrase), fill, kWhite, 34);
+    Button& b = PhraseButton(parent, name, Place::Centre(at, {380, 78}), phrase, fill, 34);
     ClickSound(b, sound, sounds.click);
     return b;
 }
@@ -60,8 +75,8 @@ Button& ScreenButton(GameObject& parent, const char* name, Vec2 at, const char* 
 // The score, top left: a caption and the rolling number.
 Text& ScorePanel(GameObject& canvas) {
     GameObject& panel = Kit::MakePanel(canvas, "ScorePanel", Place::At({0, 1}, {20, -18}, {300, 100}), kPanel, false).gameObject();
-    Kit::MakeLabel(panel, "Caption", Place::At({0, 1}, {18, -8}, {260, 26}), Phrase(Pelbrook::Keys::kScorePhrase), 22, kGold,
-                   TextAnchor::UpperLeft);
+    PhraseText(panel, "Caption", Place::At({0, 1}, {18, -8}, {260, 26}), Pelbrook::Keys::kScorePhrase, 22, kGold,
+               TextAnchor::UpperLeft);
     return Kit::MakeLabel(panel, "Score", Place::At({0, 0}, {18, 6}, {270, 62}), "0", 56, kWhite, TextAnchor::LowerLeft);
 }
 
@@ -69,8 +84,8 @@ Text& ScorePanel(GameObject& canvas) {
 GameObject& Progress(GameObject& canvas) {
     GameObject& group = Kit::MakeElement(canvas, "Level", Place::At({0.5f, 1}, {0, -20}, {520, 86}));
     Kit::MakePanel(group, "Badge", Place::At({0, 0.5f}, {0, 0}, {86, 86}), kAccent, false).sprite = &HudIcons::Disc();
-    Kit::MakeLabel(group, "Caption", Place::At({0, 1}, {102, 0}, {300, 30}), Phrase(Pelbrook::Keys::kLevelPhrase), 22, kWhite,
-                   TextAnchor::UpperLeft);
+    PhraseText(group, "Caption", Place::At({0, 1}, {102, 0}, {300, 30}), Pelbrook::Keys::kLevelPhrase, 22, kWhite,
+               TextAnchor::UpperLeft);
     Kit::MakePanel(group, "Back", Place::At({0, 0}, {100, 8}, {420, 38}), kPanel, false);
     Image& bar = Kit::MakePanel(group, "Progress", Place::At({0, 0}, {105, 13}, {410, 28}), kLeaf, false);
     bar.type = ImageType::Filled;
@@ -94,10 +109,8 @@ GameObject& PowerIcon(GameObject& row, const PowerPlan& power) {
 
 void SteeringSwitch(GameObject& canvas, GameObject& controller, const GardenSounds& sounds) {
     GameObject& group = Kit::MakeElement(canvas, "Steering", Place::At({1, 0}, {-24, 24}, {330, 76}));
-    Button& finger = Kit::MakeButton(group, "FingerButton", Place::At({0, 0.5f}, {0, 0}, {160, 76}), Phrase("FINGER"), kButton,
-                                     kWhite, 26);
-    Button& stick = Kit::MakeButton(group, "StickButton", Place::At({1, 0.5f}, {0, 0}, {160, 76}), Phrase("STICK"), kButton,
-                                    kWhite, 26);
+    Button& finger = PhraseButton(group, "FingerButton", Place::At({0, 0.5f}, {0, 0}, {160, 76}), "FINGER", kButton, 26);
+    Button& stick = PhraseButton(group, "StickButton", Place::At({1, 0.5f}, {0, 0}, {160, 76}), "STICK", kButton, 26);
     for (auto [button, op] : {std::pair{&finger, "JoystickOff"}, std::pair{&stick, "JoystickOn"}}) {
         button->navigation = NavigationMode::None;  // the arrows steer during play
         button->gameObject().AddComponent<Pelbrook::PelButtonFunction>([&](Pelbrook::PelButtonFunction& f) {
@@ -155,7 +168,7 @@ Screen MakeScreen(World& world, const char* name, const char* titlePhrase, Color
     Kit::MakePanel(canvas, "Shade", Place::Stretch(), kShade);  // catches the pointer: no steering through it
     GameObject& base = Kit::MakePanel(canvas, "Base", Place::Centre({0, 0}, {660, 600}), kCard, false).gameObject();
     Kit::MakePanel(base, "Stripe", Place::At({0.5f, 1}, {0, 0}, {660, 12}), titleColor, false);
-    Kit::MakeLabel(base, "Title", Place::At({0.5f, 1}, {0, -34}, {620, 90}), Phrase(titlePhrase), 68, titleColor);
+    PhraseText(base, "Title", Place::At({0.5f, 1}, {0, -34}, {620, 90}), titlePhrase, 68, titleColor);
     if (withScores) {
         GameObject& texts = Kit::MakeElement(base, "Texts", Place::At({0.5f, 1}, {0, -140}, {620, 110}));
         Kit::MakeLabel(texts, "TextScore", Place::At({0.5f, 1}, {0, 0}, {620, 60}), Phrase(Pelbrook::Keys::kScorePhrase) + " 0",
@@ -224,8 +237,8 @@ GameObject& ReadyGoBanner(World& world, const GardenPlan& plan, const GardenSoun
         c.scaleMode = CanvasScaleMode::Expand;
     });
     ready.AddComponent<RectTransform>();
-    Kit::MakeLabel(ready, "Ready", Place::Centre({0, 80}, {1000, 130}), Phrase("READY"), 100, Color{1, 1, 1, 0});
-    Kit::MakeLabel(ready, "Go", Place::Centre({0, 80}, {1000, 160}), Phrase("GO!"), 130, Color{1, 1, 1, 0});
+    PhraseText(ready, "Ready", Place::Centre({0, 80}, {1000, 130}), "READY", 100, Color{1, 1, 1, 0});
+    PhraseText(ready, "Go", Place::Centre({0, 80}, {1000, 160}), "GO!", 130, Color{1, 1, 1, 0});
     ready.AddComponent<Animation>([](Animation& a) { a.clip = &GardenClips::ReadyGo(); });
     ready.AddComponent<Pelbrook::PelRemoveAfterTime>([&](Pelbrook::PelRemoveAfterTime& r) { r.removeAfterTime = plan.startDelay + 0.1f; });
     // In game time: not under the how-to card, which holds the start paused.
@@ -242,10 +255,10 @@ GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& p
     Button& go = Kit::MakeButton(canvas, "PlayButton", Place::Stretch(), "", Color{0.02f, 0.06f, 0.03f, 0.55f}, kWhite);
     GameObject& card = Kit::MakePanel(canvas, "Base", Place::Centre({0, 0}, {900, 620}), kCard, false).gameObject();
     Kit::MakePanel(card, "Stripe", Place::At({0.5f, 1}, {0, 0}, {900, 12}), kGold, false);
-    Kit::MakeLabel(card, "Title", Place::At({0.5f, 1}, {0, -28}, {860, 70}), Phrase("HOW TO PLAY"), 56, kGold);
-    Kit::MakeLabel(card, "Steer", Place::At({0.5f, 1}, {0, -110}, {840, 40}), Phrase("STEER"), 28, kWhite);
-    Kit::MakeLabel(card, "Grab", Place::At({0.5f, 1}, {0, -152}, {840, 40}), Phrase("GRAB"), 28, kWhite);
-    Kit::MakeLabel(card, "Ring", Place::At({0.5f, 1}, {0, -194}, {840, 40}), Phrase("RING"), 28, kRed);
+    PhraseText(card, "Title", Place::At({0.5f, 1}, {0, -28}, {860, 70}), "HOW TO PLAY", 56, kGold);
+    PhraseText(card, "Steer", Place::At({0.5f, 1}, {0, -110}, {840, 40}), "STEER", 28, kWhite);
+    PhraseText(card, "Grab", Place::At({0.5f, 1}, {0, -152}, {840, 40}), "GRAB", 28, kWhite);
+    PhraseText(card, "Ring", Place::At({0.5f, 1}, {0, -194}, {840, 40}), "RING", 28, kRed);
     GameObject& legend = Kit::MakeElement(card, "Legend", Place::At({0.5f, 1}, {0, -262}, {840, 210}));
     const int count = int(plan.powers.size());
     for (int i = 0; i < count; ++i) {
@@ -254,8 +267,8 @@ GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& p
         Image& disc = Kit::MakePanel(legend, std::string("Power") + p.icon, Place::At({0.5f, 1}, {x, 0}, {96, 96}), p.color, false);
         disc.sprite = &HudIcons::Disc();
         Kit::MakeLabel(disc.gameObject(), "Label", Place::Stretch(), p.icon, 34, kInk);
-        Kit::MakeLabel(legend, std::string("Name") + p.icon, Place::At({0.5f, 1}, {x, -104}, {160, 64}), Phrase(p.phrase), 22,
-                       kWhite).wrap = true;
+        PhraseText(legend, std::string("Name") + p.icon, Place::At({0.5f, 1}, {x, -104}, {160, 64}), p.phrase, 22, kWhite).wrap =
+            true;
     }
     Text& prompt = Kit::MakeLabel(card, "Prompt", Place::At({0.5f, 0}, {0, 30}, {840, 60}), Phrase("TAP TO PLAY"), 40, kAccent);
     prompt.gameObject().AddComponent<Pelbrook::Types::PelTextByPlatform>([](Pelbrook::Types::PelTextByPlatform& t) {

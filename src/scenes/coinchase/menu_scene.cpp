@@ -1,7 +1,7 @@
 // "PelMenu": the coin-chase game's menu. Pip greets the player and then dances on the lawn; the
 // title, the best score, the start button worded for the device, the sound switch and the way
-// back to the hub. The menus' theme plays on, kept by its music keeper; the start and hub buttons
-// fade out before the scene changes.
+// back to the hub. The music plays on through the music manager; the menus' sound object is kept
+// by its music keeper; the start and hub buttons fade out before the scene changes.
 #include <cmath>
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/phrase_label.h"
 #include "platform/ui/text.h"
 #include "scenes/coinchase/garden_clips.h"
 #include "scenes/coinchase/garden_models.h"
@@ -100,13 +101,12 @@ void MakePip(World& world) {
     }
 }
 
-void MakeMusic(World& world) {
-    GameObject& music = world.CreateObject("MenuMusic");
+// The menus' sound object, which plays the buttons' clicks (the music manager plays the music):
+// kept from the hub, a second one removes itself.
+void MakeMenuSound(World& world) {
+    GameObject& music = world.CreateObject("MenuSound");
     music.SetTag(Name(MenuAudio::kMusicTag));
-    music.AddComponent<AudioSource>([](AudioSource& s) {
-        s.clip = MenuAudio::Sounds().theme;
-        s.loop = true;
-    });
+    music.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
     music.AddComponent<Pelbrook::PelGlobalMusic>([](Pelbrook::PelGlobalMusic& k) {
         k.musicTag = MenuAudio::kMusicTag;
         k.dontDestroyOnLoad = true;
@@ -130,18 +130,19 @@ void BuildMenu(SceneContext& scene) {
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
     MakeStage(world);
     MakePip(world);
-    MakeMusic(world);
+    MakeMenuSound(world);
     const GardenSounds sounds = MakeGardenSounds();
     const MenuAudio::Clips menu = MenuAudio::Sounds();
     GameObject& fade = Transition::FadeTemplate(world);
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
-    Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -30}, {1200, 100}), Phrase("PELBROOK GARDEN"), 84, kTitle);
-    Kit::MakeLabel(canvas, "Tagline", Place::At({0.5f, 1}, {0, -126}, {1200, 40}), Phrase("CHASE THE COINS. DODGE THE CRITTERS."),
-                   30, kWhite);
+    for (Text* t : {&Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -30}, {1200, 100}), "PELBROOK GARDEN", 84, kTitle),
+                    &Kit::MakeLabel(canvas, "Tagline", Place::At({0.5f, 1}, {0, -126}, {1200, 40}),
+                                    "CHASE THE COINS. DODGE THE CRITTERS.", 30, kWhite)})
+        PhraseLabel::Attach(*t);
     const float best = Settings::GetFloat(std::string(Pelbrook::Keys::kGameScene) + Pelbrook::Keys::kHighScoreSuffix, 0);
     GameObject& bestPanel = Kit::MakePanel(canvas, "BestPanel", Place::At({0, 1}, {30, -190}, {260, 90}), kPanel, false).gameObject();
-    Kit::MakeLabel(bestPanel, "Caption", Place::At({0.5f, 1}, {0, -6}, {240, 30}), Phrase("BEST"), 24, kTitle);
+    PhraseLabel::Attach(Kit::MakeLabel(bestPanel, "Caption", Place::At({0.5f, 1}, {0, -6}, {240, 30}), "BEST", 24, kTitle));
     Kit::MakeLabel(bestPanel, "Best", Place::At({0.5f, 0}, {0, 6}, {240, 50}), FormatFloat(std::isfinite(best) ? best : 0), 44,
                    kWhite);
 
@@ -154,7 +155,8 @@ void BuildMenu(SceneContext& scene) {
     });
     Leave(play, Pelbrook::Keys::kGameScene, fade, menu.start);
 
-    Button& hub = Kit::MakeButton(canvas, "HubButton", Place::At({0, 0}, {36, 28}, {220, 76}), Phrase("< HUB"), kButton, kWhite, 30);
+    Button& hub = Kit::MakeButton(canvas, "HubButton", Place::At({0, 0}, {36, 28}, {220, 76}), "< HUB", kButton, kWhite, 30);
+    PhraseLabel::Attach(*hub.gameObject().Find("Label")->GetComponent<Text>());
     Leave(hub, "Hub", fade, sounds.click);
     Button& sound = MakePelSoundButton(canvas, Place::At({1, 0}, {-36, 28}, {240, 76}), {MenuAudio::kMusicTag});
     ClickSound(sound, sound.gameObject(), sounds.click);

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/common/music_mute.h"
 #include "scenes/common/sound_label.h"
 
 namespace Scenes {
@@ -23,6 +24,7 @@ Button& MakePelSoundButton(GameObject& parent, const Kit::Place& place, std::ini
         object.AddComponent<Pelbrook::Types::PelToggleSound>([&](Pelbrook::Types::PelToggleSound& t) { t.soundObjectTag = tag; });
     // One click reaches every switch on the button: they flip together from the same stored state.
     button.onClick.AddCall(object.ref(), Name("ToggleSound"));
+    object.AddComponent<MusicMute>();
     object.AddComponent<SoundLabel>([&](SoundLabel& l) { l.label = object.Find("Label")->GetComponent<Text>(); });
     return button;
 }

@@ -1,6 +1,6 @@
 // The coin-chase screens' sound switch: a button whose opacity and label show the state and which
 // turns the volume of the sources on the objects tagged `switchedTags` between on and off, kept in
-// the stored setting every game's switch shares.
+// the stored setting every game's switch shares; it mutes the music with them.
 #pragma once
 
 #include <initializer_list>
