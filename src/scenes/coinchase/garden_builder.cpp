@@ -131,7 +131,7 @@ void BuildGarden(SceneContext& scene, const GardenPlan& plan) {
         c.soundGameOver = sounds.gameOver;
         c.soundGameSuccess = sounds.success;
     });
-    Kit::MakeEventSystem(world, hud.howTo->Find("PlayButton"));
+    Kit::MakeEventSystem(world, hud.howTo->Find("Card/Actions/PlayButton"));
 }
 
 }  // namespace Scenes

@@ -173,7 +173,8 @@ AnimationClip& ReadyGo() {
 
 AnimationClip& ScreenIntro() {
     return Clip("coinchase/ScreenIntro", [](AnimationClip& c) {
-        c.ScaleKeys("Base").Key(0, Vec3(0.6f)).Key(0.3f, Vec3(1.06f)).Key(0.45f, Vec3(1)).Smooth();
+        for (const char* part : {"Card", "Base"})
+            c.ScaleKeys(part).Key(0, Vec3(0.6f)).Key(0.3f, Vec3(1.06f)).Key(0.45f, Vec3(1)).Smooth();
     });
 }
 

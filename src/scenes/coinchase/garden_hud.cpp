@@ -16,101 +16,53 @@
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/layout_group.h"
-#include "platform/ui/phrase_label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/coinchase/garden_clips.h"
 #include "scenes/coinchase/garden_sounds.h"
 #include "scenes/coinchase/garden_widgets.h"
 #include "scenes/coinchase/pel_sound_button.h"
-#include "scenes/kit/ui_kit.h"
-#include "scenes/shooter/hud_icons.h"
+#include "scenes/kit/kit.h"
 
 namespace Scenes {
 
 using namespace Platform;
 using Kit::Place;
-using Platform::Localization;
+using Kit::Spot;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
+namespace Keys = Pelbrook::Keys;
 
 namespace {
-
-const Color kWhite{1, 1, 1, 1};
-const Color kInk{0.05f, 0.1f, 0.06f, 1};
-const Color kShade{0.02f, 0.06f, 0.03f, 0.7f};
-const Color kPanel{0.06f, 0.2f, 0.1f, 0.82f};
-const Color kCard{0.08f, 0.22f, 0.12f, 0.97f};
-const Color kGold{1, 0.82f, 0.25f, 1};
-const Color kLeaf{0.5f, 0.85f, 0.35f, 1};
-const Color kButton{0.14f, 0.36f, 0.2f, 1};
-const Color kAccent{1, 0.62f, 0.18f, 1};
-const Color kRed{1, 0.35f, 0.3f, 1};
-
-std::string Phrase(const char* name) { return Localization::GetText(name); }
-
-// A label showing `phrase` in the current language, rewritten when the language changes.
-Text& PhraseText(GameObject& parent, const std::string& name, const Place& place, const char* phrase, int size, Color color,
-                 TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text& text = Kit::MakeLabel(parent, name, place, Phrase(phrase), size, color, alignment);
-    PhraseLabel::Attach(text, phrase);
-    return text;
-}
-
-Button& PhraseButton(GameObject& parent, const char* name, const Place& place, const char* phrase, Color fill, int size) {
-    Button& b = Kit::MakeButton(parent, name, place, Phrase(phrase), fill, kWhite, size);
-    PhraseLabel::Attach(*b.gameObject().Find("Label")->GetComponent<Text>(), phrase);
-    return b;
-}
 
 void Bind(Button& button, GameObject& target, const char* op, const Arg& arg = Arg()) {
     button.onClick.AddCall(target.ref(), Name(op), arg);
 }
 
-Button& ScreenButton(GameObject& parent, const char* name, Vec2 at, const char* phrase, Color fill, GameObject& sound,
-                     const GardenSounds& sounds) {
-    Button& b = PhraseButton(parent, name, Place::Centre(at, {380, 78}), phrase, fill, 34);
-    ClickSound(b, sound, sounds.click);
-    return b;
-}
-
-// The score, top left: a caption and the rolling number.
-Text& ScorePanel(GameObject& canvas) {
-    GameObject& panel = Kit::MakePanel(canvas, "ScorePanel", Place::At({0, 1}, {20, -18}, {300, 100}), kPanel, false).gameObject();
-    PhraseText(panel, "Caption", Place::At({0, 1}, {18, -8}, {260, 26}), Pelbrook::Keys::kScorePhrase, 22, kGold,
-               TextAnchor::UpperLeft);
-    return Kit::MakeLabel(panel, "Score", Place::At({0, 0}, {18, 6}, {270, 62}), "0", 56, kWhite, TextAnchor::LowerLeft);
-}
-
-// The level badge and the bar that fills towards the level's score, top centre.
+// The level badge and the bar that fills towards the level's score.
 GameObject& Progress(GameObject& canvas) {
-    GameObject& group = Kit::MakeElement(canvas, "Level", Place::At({0.5f, 1}, {0, -20}, {520, 86}));
-    Kit::MakePanel(group, "Badge", Place::At({0, 0.5f}, {0, 0}, {86, 86}), kAccent, false).sprite = &HudIcons::Disc();
-    PhraseText(group, "Caption", Place::At({0, 1}, {102, 0}, {300, 30}), Pelbrook::Keys::kLevelPhrase, 22, kWhite,
-               TextAnchor::UpperLeft);
-    Kit::MakePanel(group, "Back", Place::At({0, 0}, {100, 8}, {420, 38}), kPanel, false);
-    Image& bar = Kit::MakePanel(group, "Progress", Place::At({0, 0}, {105, 13}, {410, 28}), kLeaf, false);
+    GameObject& group = Kit::MakeElement(canvas, "Level",
+                                         Spot(Place::At({0.5f, 1}, {0, -20}, {520, 86}), Place::At({0, 1}, {20, -124}, {460, 86})));
+    Kit::MakePanel(group, "Badge", Place::At({0, 0.5f}, {0, 0}, {86, 86}), Palette::kProgress, false).sprite = &Kit::Icons::Disc();
+    Kit::MakeLabel(group, "Caption", Place::At({0, 1}, {102, 0}, {300, 30}), Kit::Phrase(Keys::kLevelPhrase), Type::kCaption,
+                   Palette::kText, TextAnchor::UpperLeft);
+    Kit::MakePanel(group, "Back", Place::At({0, 0}, {100, 8}, {360, 38}), Palette::kHudBack, false);
+    Image& bar = Kit::MakePanel(group, "Progress", Place::At({0, 0}, {105, 13}, {350, 28}), Palette::kWin, false);
     bar.type = ImageType::Filled;
     bar.fillMethod = FillMethod::Horizontal;
     bar.SetFillAmount(0);
     // The level number sits on the badge; the controller finds it as the bar's child "Text".
-    Kit::MakeLabel(bar.gameObject(), Pelbrook::Keys::kLabelChild, Place::At({0, 0.5f}, {-105, 2}, {86, 86}), "1", 48, kInk);
+    Kit::MakeLabel(bar.gameObject(), Keys::kLabelChild, Place::At({0, 0.5f}, {-105, 2}, {86, 86}), "1", Type::kHeading,
+                   Palette::kInk);
     return bar.gameObject();
 }
 
-// One power-up's icon: a disc that empties clockwise as the power-up runs out.
-GameObject& PowerIcon(GameObject& row, const PowerPlan& power) {
-    Image& icon = Kit::MakePanel(row, std::string("Icon") + power.icon, Place::At({0, 1}, {0, 0}, {84, 84}), power.color, false);
-    icon.sprite = &HudIcons::Disc();
-    icon.type = ImageType::Filled;
-    icon.fillMethod = FillMethod::Radial360;
-    icon.fillOrigin = 2;
-    Kit::MakeLabel(icon.gameObject(), "Label", Place::Stretch(), power.icon, 30, kInk);
-    return icon.gameObject();
-}
-
+// Finger or stick: two buttons that tell the controller how to steer; the lit one is in use.
 void SteeringSwitch(GameObject& canvas, GameObject& controller, const GardenSounds& sounds) {
-    GameObject& group = Kit::MakeElement(canvas, "Steering", Place::At({1, 0}, {-24, 24}, {330, 76}));
-    Button& finger = PhraseButton(group, "FingerButton", Place::At({0, 0.5f}, {0, 0}, {160, 76}), "FINGER", kButton, 26);
-    Button& stick = PhraseButton(group, "StickButton", Place::At({1, 0.5f}, {0, 0}, {160, 76}), "STICK", kButton, 26);
+    GameObject& group = Kit::MakeElement(canvas, "Steering",
+                                         Spot(Place::At({1, 0}, {-24, 24}, {330, 76}), Place::At({0.5f, 0}, {0, 28}, {360, 84})));
+    Button& finger = Kit::MakeButton(group, "FingerButton", Place::At({0, 0.5f}, {0, 0}, {160, 76}), Kit::Phrase("FINGER"));
+    Button& stick = Kit::MakeButton(group, "StickButton", Place::At({1, 0.5f}, {0, 0}, {160, 76}), Kit::Phrase("STICK"));
     for (auto [button, op] : {std::pair{&finger, "JoystickOff"}, std::pair{&stick, "JoystickOn"}}) {
         button->navigation = NavigationMode::None;  // the arrows steer during play
         button->gameObject().AddComponent<Pelbrook::PelButtonFunction>([&](Pelbrook::PelButtonFunction& f) {
@@ -125,29 +77,40 @@ void SteeringSwitch(GameObject& canvas, GameObject& controller, const GardenSoun
     });
 }
 
+// The display keeps to the edges. Landscape: the score at the upper left with the power-up icons
+// under it, the level in the middle, pause at the upper right, the switch at the lower right.
+// Portrait: score and pause on the first row, the level and the icons under them, the switch at
+// the bottom in thumb reach.
 GameObject& GameCanvas(World& world, GameObject& controller, const GardenPlan& plan, const GardenSounds& sounds,
                        GardenHud& hud) {
     GameObject& canvas = Kit::MakeCanvas(world, "GameCanvas", 1);
-    hud.scoreText = &ScorePanel(canvas);
+    hud.scoreText = &Kit::MakeScoreBlock(canvas, "ScorePanel",
+                                         Spot(Place::At({0, 1}, {20, -18}, {290, 96}), Place::At({0, 1}, {20, -18}, {280, 92})),
+                                         Kit::Phrase(Keys::kScorePhrase));
     hud.progress = &Progress(canvas);
 
-    GameObject& row = Kit::MakeElement(canvas, "PowerIcons", Place::At({0, 1}, {20, -132}, {480, 84}));
+    GameObject& row = Kit::MakeElement(canvas, "PowerIcons",
+                                       Spot(Place::At({0, 1}, {20, -128}, {480, 84}), Place::At({0, 1}, {20, -226}, {480, 84})));
     row.AddComponent<HorizontalLayoutGroup>([](HorizontalLayoutGroup& g) {
         g.spacing = 12;
         g.childAlignment = TextAnchor::MiddleLeft;
     });
-    for (const PowerPlan& power : plan.powers) hud.powerIcons[std::size_t(power.power)] = &PowerIcon(row, power);
+    for (const PowerPlan& power : plan.powers)
+        hud.powerIcons[std::size_t(power.power)] =
+            &Kit::MakeDrainIcon(row, std::string("Icon") + power.icon, Place::At({0, 1}, {0, 0}, {84, 84}), power.color, power.icon)
+                 .gameObject();
 
-    Button& pause = Kit::MakeButton(canvas, "PauseButton", Place::At({1, 1}, {-24, -18}, {100, 100}), "II", kButton, kWhite, 44);
+    Button& pause = Kit::MakePauseButton(canvas, Spot(Place::At({1, 1}, {-24, -18}, {96, 96}), Place::At({1, 1}, {-20, -18}, {96, 96})));
     Bind(pause, controller, "Pause", Arg(true));
-    pause.navigation = NavigationMode::None;
     ClickSound(pause, controller, sounds.click);
 
     SteeringSwitch(canvas, controller, sounds);
 
-    Image& pad = Kit::MakePanel(canvas, "Joystick", Place::At({0, 0}, {50, 50}, {240, 240}), Color{1, 1, 1, 0.28f});
-    Image& knob = Kit::MakePanel(pad.gameObject(), "Handle", Place::Centre({0, 0}, {100, 100}), Color{1, 1, 1, 0.75f}, false);
-    pad.sprite = knob.sprite = &HudIcons::Disc();
+    Image& pad = Kit::MakePanel(canvas, "Joystick", Spot(Place::At({0, 0}, {50, 50}, {240, 240}), Place::At({0, 0}, {40, 140}, {260, 260})),
+                                Palette::WithAlpha(Palette::kText, 0.28f));
+    Image& knob = Kit::MakePanel(pad.gameObject(), "Handle", Place::Centre({0, 0}, {100, 100}), Palette::WithAlpha(Palette::kText, 0.75f),
+                                 false);
+    pad.sprite = knob.sprite = &Kit::Icons::Disc();
     hud.joystick = &pad.gameObject().AddComponent<Joystick>([&](Joystick& j) {
         j.handle = knob.gameObject().GetComponent<RectTransform>();
         j.handleRange = 0.6f;
@@ -156,71 +119,54 @@ GameObject& GameCanvas(World& world, GameObject& controller, const GardenPlan& p
     return canvas;
 }
 
-// A dimmed screen with a card "Base" that drops in (also while paused), a title and, on the end
-// screens, the score lines under "Base/Texts".
-struct Screen {
-    GameObject* canvas;
-    GameObject* base;
-};
-
-Screen MakeScreen(World& world, const char* name, const char* titlePhrase, Color titleColor, bool withScores) {
-    GameObject& canvas = Kit::MakeCanvas(world, name, 5);
-    Kit::MakePanel(canvas, "Shade", Place::Stretch(), kShade);  // catches the pointer: no steering through it
-    GameObject& base = Kit::MakePanel(canvas, "Base", Place::Centre({0, 0}, {660, 600}), kCard, false).gameObject();
-    Kit::MakePanel(base, "Stripe", Place::At({0.5f, 1}, {0, 0}, {660, 12}), titleColor, false);
-    PhraseText(base, "Title", Place::At({0.5f, 1}, {0, -34}, {620, 90}), titlePhrase, 68, titleColor);
-    if (withScores) {
-        GameObject& texts = Kit::MakeElement(base, "Texts", Place::At({0.5f, 1}, {0, -140}, {620, 110}));
-        Kit::MakeLabel(texts, "TextScore", Place::At({0.5f, 1}, {0, 0}, {620, 60}), Phrase(Pelbrook::Keys::kScorePhrase) + " 0",
-                       48, kWhite);
-        Kit::MakeLabel(texts, "TextHighScore", Place::At({0.5f, 1}, {0, -62}, {620, 44}),
-                       Phrase(Pelbrook::Keys::kHighScorePhrase) + " 0", 32, kGold);
-    }
-    canvas.AddComponent<Animation>([](Animation& a) {
+// Each time a screen shows, Enter lands on `first`; its card drops in, also while paused.
+void Open(Kit::Popup& popup, Button& first) {
+    popup.canvas->AddComponent<Pelbrook::PelSelectButton>([&](Pelbrook::PelSelectButton& s) { s.selectedButton = first.gameObject().ref(); });
+    popup.canvas->AddComponent<Animation>([](Animation& a) {
         a.clip = &GardenClips::ScreenIntro();
         a.playAutomatically = false;
     });
-    canvas.AddComponent<Pelbrook::PelAnimateUI>([](Pelbrook::PelAnimateUI& u) { u.introAnimation = &GardenClips::ScreenIntro(); });
-    return {&canvas, &base};
-}
-
-void Focus(GameObject& canvas, Button& first) {
-    canvas.AddComponent<Pelbrook::PelSelectButton>([&](Pelbrook::PelSelectButton& s) { s.selectedButton = first.gameObject().ref(); });
+    popup.canvas->AddComponent<Pelbrook::PelAnimateUI>([](Pelbrook::PelAnimateUI& u) { u.introAnimation = &GardenClips::ScreenIntro(); });
 }
 
 GameObject& PauseScreen(World& world, GameObject& controller, const GardenSounds& sounds) {
-    const Screen s = MakeScreen(world, "PauseCanvas", "PAUSED", kWhite, false);
-    Button& resume = ScreenButton(*s.base, "ResumeButton", {0, 110}, "RESUME", kAccent, controller, sounds);
+    Kit::Popup popup = Kit::MakePopup(world, "PauseCanvas", Kit::Phrase("PAUSED"), Palette::kText, {640, 540}, {640, 620}, 130);
+    Button& resume = Kit::AddAction(popup, "ResumeButton", Kit::Phrase("RESUME"), true);
     Bind(resume, controller, "Unpause");
-    Bind(ScreenButton(*s.base, "RestartButton", {0, 15}, "RESTART", kButton, controller, sounds), controller, "Restart");
-    Bind(ScreenButton(*s.base, "MenuButton", {0, -80}, "MAIN MENU", kButton, controller, sounds), controller, "MainMenu");
-    Button& sound = MakePelSoundButton(*s.base, Place::Centre({0, -180}, {380, 70}), {Pelbrook::Keys::kGameControllerTag, "Music"});
-    ClickSound(sound, controller, sounds.click);
-    Focus(*s.canvas, resume);
-    return *s.canvas;
+    Bind(Kit::AddAction(popup, "RestartButton", Kit::Phrase("RESTART")), controller, "Restart");
+    Bind(Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
+    MakePelSoundButton(*popup.actions, Place::At({0.5f, 1}, {0, 0}, {380, 76}), {Keys::kGameControllerTag, "Music"});
+    for (Button* b : popup.card->GetComponentsInChildren<Button>()) ClickSound(*b, controller, sounds.click);
+    Open(popup, resume);
+    return *popup.canvas;
 }
 
-// The game-over and success screens. The game-over card keeps a free row above its buttons,
-// "ReviveSlot", for a revive button.
+// The game-over and success screens: the title, the score and the best (under "Base/Texts", where
+// the controller writes them), restart and main menu. The game-over card keeps the first row of
+// its button column free ("Card/Actions/ReviveSlot") for a revive button.
 GameObject& EndScreen(World& world, const char* name, const char* title, Color color, GameObject& controller,
                       const GardenSounds& sounds, bool reviveSlot) {
-    const Screen s = MakeScreen(world, name, title, color, true);
-    float y = 0;
-    if (reviveSlot) {
-        Kit::MakeElement(*s.base, "ReviveSlot", Place::Centre({0, y}, {380, 78}));
-        y -= 95;
-    }
-    Button& restart = ScreenButton(*s.base, "RestartButton", {0, y}, "RESTART", kAccent, controller, sounds);
+    Kit::Popup popup = Kit::MakePopup(world, name, Kit::Phrase(title), color, {660, 600}, {660, 700}, 260);
+    GameObject& base = Kit::MakeElement(*popup.canvas, "Base", Spot(Place::Centre({0, 0}, {660, 600}), Place::Centre({0, 0}, {660, 700})));
+    GameObject& texts = Kit::MakeElement(base, "Texts", Place::At({0.5f, 1}, {0, -130}, {620, 110}));
+    Kit::MakeLabel(texts, "TextScore", Place::At({0.5f, 1}, {0, 0}, {620, 60}), Localization::GetText(Keys::kScorePhrase) + " 0",
+                   Type::kHeading, Palette::kText);
+    Kit::MakeLabel(texts, "TextHighScore", Place::At({0.5f, 1}, {0, -62}, {620, 44}),
+                   Localization::GetText(Keys::kHighScorePhrase) + " 0", Type::kButton, Palette::kGold);
+    if (reviveSlot) Kit::MakeElement(*popup.actions, "ReviveSlot", Place::At({0.5f, 1}, {0, 0}, {380, 76}));
+    Button& restart = Kit::AddAction(popup, "RestartButton", Kit::Phrase("RESTART"), true);
     Bind(restart, controller, "Restart");
-    Bind(ScreenButton(*s.base, "MenuButton", {0, y - 95}, "MAIN MENU", kButton, controller, sounds), controller, "MainMenu");
-    Focus(*s.canvas, restart);
-    return *s.canvas;
+    Bind(Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
+    for (Button* b : popup.card->GetComponentsInChildren<Button>()) ClickSound(*b, controller, sounds.click);
+    Open(popup, restart);
+    return *popup.canvas;
 }
 
 GameObject& LevelUpBanner(World& world) {
     GameObject& banner = Kit::MakeCanvas(world, "LevelUpCanvas", 3);
-    Kit::MakePanel(banner, "Band", Place::Band(0.5f, 90, 150), Color{0, 0, 0, 0}, false);
-    Kit::MakeLabel(banner, Pelbrook::Keys::kLabelChild, Place::Centre({0, 90}, {1200, 140}), "", 100, Color{1, 1, 1, 0});
+    Kit::MakePanel(banner, "Band", Place::Band(0.5f, 90, 150), Palette::kClear, false);
+    Kit::MakeLabel(banner, Keys::kLabelChild, Spot(Place::Centre({0, 90}, {1200, 140}), Place::Centre({0, 90}, {700, 140})), "",
+                   Kit::FontSize(100, 84), Palette::WithAlpha(Palette::kText, 0));
     banner.AddComponent<Animation>([](Animation& a) {
         a.clip = &GardenClips::LevelBanner();
         a.playAutomatically = false;
@@ -233,12 +179,14 @@ GameObject& ReadyGoBanner(World& world, const GardenPlan& plan, const GardenSoun
     GameObject& ready = world.CreateTemplate("ReadyGo");
     ready.AddComponent<Canvas>([](Canvas& c) {
         c.sortingOrder = 4;
-        c.referenceResolution = Vec2(1280, 720);
+        c.referenceResolution = Kit::ReferenceSize(Kit::CurrentOrientation());
         c.scaleMode = CanvasScaleMode::Expand;
     });
     ready.AddComponent<RectTransform>();
-    PhraseText(ready, "Ready", Place::Centre({0, 80}, {1000, 130}), "READY", 100, Color{1, 1, 1, 0});
-    PhraseText(ready, "Go", Place::Centre({0, 80}, {1000, 160}), "GO!", 130, Color{1, 1, 1, 0});
+    ready.AddComponent<Kit::ArrangedCanvas>();
+    const Spot middle(Place::Centre({0, 80}, {1000, 160}), Place::Centre({0, 80}, {700, 160}));
+    Kit::MakeLabel(ready, "Ready", middle, Kit::Phrase("READY"), Kit::FontSize(100, 84), Palette::WithAlpha(Palette::kText, 0));
+    Kit::MakeLabel(ready, "Go", middle, Kit::Phrase("GO!"), Kit::FontSize(130, 110), Palette::WithAlpha(Palette::kText, 0));
     ready.AddComponent<Animation>([](Animation& a) { a.clip = &GardenClips::ReadyGo(); });
     ready.AddComponent<Pelbrook::PelRemoveAfterTime>([&](Pelbrook::PelRemoveAfterTime& r) { r.removeAfterTime = plan.startDelay + 0.1f; });
     // In game time: not under the how-to card, which holds the start paused.
@@ -249,37 +197,49 @@ GameObject& ReadyGoBanner(World& world, const GardenPlan& plan, const GardenSoun
     return ready;
 }
 
-GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& plan) {
-    GameObject& canvas = Kit::MakeCanvas(world, "HowToCanvas", 6);
-    // The whole screen is the button: a tap, a click, Enter or the pad's A lets the game go.
-    Button& go = Kit::MakeButton(canvas, "PlayButton", Place::Stretch(), "", Color{0.02f, 0.06f, 0.03f, 0.55f}, kWhite);
-    GameObject& card = Kit::MakePanel(canvas, "Base", Place::Centre({0, 0}, {900, 620}), kCard, false).gameObject();
-    Kit::MakePanel(card, "Stripe", Place::At({0.5f, 1}, {0, 0}, {900, 12}), kGold, false);
-    PhraseText(card, "Title", Place::At({0.5f, 1}, {0, -28}, {860, 70}), "HOW TO PLAY", 56, kGold);
-    PhraseText(card, "Steer", Place::At({0.5f, 1}, {0, -110}, {840, 40}), "STEER", 28, kWhite);
-    PhraseText(card, "Grab", Place::At({0.5f, 1}, {0, -152}, {840, 40}), "GRAB", 28, kWhite);
-    PhraseText(card, "Ring", Place::At({0.5f, 1}, {0, -194}, {840, 40}), "RING", 28, kRed);
-    GameObject& legend = Kit::MakeElement(card, "Legend", Place::At({0.5f, 1}, {0, -262}, {840, 210}));
+// The card over the paused start: how to steer, what to grab and to dodge, the power-ups.
+GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& plan, const GardenSounds& sounds) {
+    Kit::Popup popup = Kit::MakePopup(world, "HowToCanvas", Kit::Phrase("HOW TO PLAY"), Palette::kGold, {980, 640}, {680, 1000}, 540, 6);
+    GameObject& card = *popup.card;
+    const char* lines[] = {"STEER", "GRAB", "RING"};
+    for (int i = 0; i < 3; ++i)
+        Kit::MakeLabel(card, lines[i], Spot(Place::At({0.5f, 1}, {0, -120 - 44 * float(i)}, {940, 40}),
+                                            Place::At({0.5f, 1}, {0, -130 - 88 * float(i)}, {640, 84})),
+                       Kit::Phrase(lines[i]), Type::kBody, i == 2 ? Palette::kHeart : Palette::kText)
+            .wrap = true;
+    GameObject& legend = Kit::MakeElement(card, "Legend", Spot(Place::At({0.5f, 1}, {0, -270}, {900, 170}),
+                                                               Place::At({0.5f, 1}, {0, -420}, {640, 330})));
     const int count = int(plan.powers.size());
     for (int i = 0; i < count; ++i) {
         const PowerPlan& p = plan.powers[std::size_t(i)];
-        const float x = (float(i) - float(count - 1) * 0.5f) * 165;
-        Image& disc = Kit::MakePanel(legend, std::string("Power") + p.icon, Place::At({0.5f, 1}, {x, 0}, {96, 96}), p.color, false);
-        disc.sprite = &HudIcons::Disc();
-        Kit::MakeLabel(disc.gameObject(), "Label", Place::Stretch(), p.icon, 34, kInk);
-        PhraseText(legend, std::string("Name") + p.icon, Place::At({0.5f, 1}, {x, -104}, {160, 64}), p.phrase, 22, kWhite).wrap =
+        const float x = (float(i) - float(count - 1) * 0.5f) * 175;
+        // Portrait: two rows, three then two.
+        const int row = i < 3 ? 0 : 1;
+        const float px = (float(i - row * 3) - (row == 0 ? 1.0f : 0.5f)) * 200;
+        GameObject& cell = Kit::MakeElement(legend, std::string("Power") + p.icon,
+                                            Spot(Place::At({0.5f, 1}, {x, 0}, {170, 170}), Place::At({0.5f, 1}, {px, -165 * float(row)}, {190, 160})));
+        Image& disc = Kit::MakePanel(cell, "Disc", Place::At({0.5f, 1}, {0, 0}, {96, 96}), p.color, false);
+        disc.sprite = &Kit::Icons::Disc();
+        Kit::MakeLabel(disc.gameObject(), "Label", Place::Stretch(), p.icon, Type::kLarge - 4, Palette::kInk);
+        Kit::MakeLabel(cell, "Name", Place::At({0.5f, 0}, {0, 0}, {-1, 60}), Kit::Phrase(p.phrase), Type::kCaption, Palette::kText).wrap =
             true;
     }
-    Text& prompt = Kit::MakeLabel(card, "Prompt", Place::At({0.5f, 0}, {0, 30}, {840, 60}), Phrase("TAP TO PLAY"), 40, kAccent);
-    prompt.gameObject().AddComponent<Pelbrook::Types::PelTextByPlatform>([](Pelbrook::Types::PelTextByPlatform& t) {
-        t.computerText = Phrase("CLICK TO PLAY");
-        t.mobileText = Phrase("TAP TO PLAY");
-        t.consoleText = Phrase("PRESS 'A' TO PLAY");
+    Button& play = Kit::AddAction(popup, "PlayButton", "", true);
+    play.gameObject().Find("Label")->AddComponent<Pelbrook::Types::PelTextByPlatform>([](Pelbrook::Types::PelTextByPlatform& t) {
+        t.computerText = Localization::GetText("CLICK TO PLAY");
+        t.mobileText = Localization::GetText("TAP TO PLAY");
+        t.consoleText = Localization::GetText("PRESS 'A' TO PLAY");
     });
-    canvas.AddComponent<HowToCard>([&](HowToCard& h) { h.pause = pause.ref(); });
-    Bind(go, canvas, "Dismiss");
-    Focus(canvas, go);
-    return canvas;
+    // A tap or click anywhere lets the game go too, as does Enter or the pad's A on the button.
+    Button& anywhere = Kit::MakeButton(*popup.canvas, "TapAnywhere", Place::Stretch(), "", Palette::kClear);
+    anywhere.navigation = NavigationMode::None;
+    popup.canvas->AddComponent<HowToCard>([&](HowToCard& h) { h.pause = pause.ref(); });
+    for (Button* b : {&play, &anywhere}) {
+        Bind(*b, *popup.canvas, "Dismiss");
+        ClickSound(*b, pause, sounds.click);
+    }
+    popup.canvas->AddComponent<Pelbrook::PelSelectButton>([&](Pelbrook::PelSelectButton& s) { s.selectedButton = play.gameObject().ref(); });
+    return *popup.canvas;
 }
 
 }  // namespace
@@ -289,12 +249,12 @@ GardenHud MakeGardenHud(World& world, GameObject& controller, GameObject& pause,
     GardenHud hud{};
     hud.gameCanvas = &GameCanvas(world, controller, plan, sounds, hud);
     hud.pauseCanvas = &PauseScreen(world, controller, sounds);
-    hud.gameOverCanvas = &EndScreen(world, "GameOverCanvas", "GAME OVER", kRed, controller, sounds, true);
-    hud.successCanvas = &EndScreen(world, "GameSuccessCanvas", "GARDEN CLEARED!", kGold, controller, sounds, false);
+    hud.gameOverCanvas = &EndScreen(world, "GameOverCanvas", "GAME OVER", Palette::kHeart, controller, sounds, true);
+    hud.successCanvas = &EndScreen(world, "GameSuccessCanvas", "GARDEN CLEARED!", Palette::kGold, controller, sounds, false);
     hud.successCanvas->SetActive(false);
     hud.levelUpCanvas = &LevelUpBanner(world);
     hud.readyGo = &ReadyGoBanner(world, plan, sounds);
-    hud.howTo = &HowToCardScreen(world, pause, plan);
+    hud.howTo = &HowToCardScreen(world, pause, plan, sounds);
     return hud;
 }
 

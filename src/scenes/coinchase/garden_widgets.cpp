@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "scenes/kit/palette.h"
 
 namespace Scenes {
 
@@ -19,7 +20,7 @@ void HowToCard::Dismiss() {
 void SteeringMarks::LateUpdate() {
     const Pelbrook::PelGameController* controller = Pelbrook::PelGameController::instance.Get();
     const bool stickMode = controller && controller->UseJoyStick;
-    const Color on{1, 0.78f, 0.2f, 1}, off{0.15f, 0.3f, 0.2f, 0.85f};
+    const Color on = Scenes::Kit::Palette::kAccent, off = Scenes::Kit::Palette::kButton;
     if (Image* f = finger.Get()) f->color = stickMode ? off : on;
     if (Image* s = stick.Get()) s->color = stickMode ? on : off;
 }

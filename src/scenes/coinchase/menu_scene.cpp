@@ -20,7 +20,6 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/phrase_label.h"
 #include "platform/ui/text.h"
 #include "scenes/coinchase/garden_clips.h"
 #include "scenes/coinchase/garden_models.h"
@@ -29,7 +28,7 @@
 #include "scenes/coinchase/pel_sound_button.h"
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 #include "scenes/shooter/shooter_models.h"
 #include "shell/restore_time_scale.h"
 
@@ -38,15 +37,11 @@ namespace {
 
 using namespace Platform;
 using Kit::Place;
+using Kit::Spot;
+namespace Palette = Kit::Palette;
+namespace Type = Kit::Type;
 
 const Color kSky{0.55f, 0.8f, 0.95f, 1};
-const Color kTitle{1, 0.85f, 0.25f, 1};
-const Color kWhite{1, 1, 1, 1};
-const Color kPanel{0.06f, 0.22f, 0.1f, 0.85f};
-const Color kAccent{1, 0.62f, 0.18f, 1};
-const Color kButton{0.14f, 0.36f, 0.2f, 1};
-
-std::string Phrase(const char* name) { return Localization::GetText(name); }
 
 void MakeStage(World& world) {
     GameObject& camera = world.CreateObject("Main Camera");
@@ -136,29 +131,26 @@ void BuildMenu(SceneContext& scene) {
     GameObject& fade = Transition::FadeTemplate(world);
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
-    for (Text* t : {&Kit::MakeLabel(canvas, "Title", Place::At({0.5f, 1}, {0, -30}, {1200, 100}), "PELBROOK GARDEN", 84, kTitle),
-                    &Kit::MakeLabel(canvas, "Tagline", Place::At({0.5f, 1}, {0, -126}, {1200, 40}),
-                                    "CHASE THE COINS. DODGE THE CRITTERS.", 30, kWhite)})
-        PhraseLabel::Attach(*t);
+    Kit::MakeTitleBand(canvas, Kit::Phrase("PELBROOK GARDEN"), Palette::kGold, Kit::Phrase("CHASE THE COINS. DODGE THE CRITTERS."));
     const float best = Settings::GetFloat(std::string(Pelbrook::Keys::kGameScene) + Pelbrook::Keys::kHighScoreSuffix, 0);
-    GameObject& bestPanel = Kit::MakePanel(canvas, "BestPanel", Place::At({0, 1}, {30, -190}, {260, 90}), kPanel, false).gameObject();
-    PhraseLabel::Attach(Kit::MakeLabel(bestPanel, "Caption", Place::At({0.5f, 1}, {0, -6}, {240, 30}), "BEST", 24, kTitle));
-    Kit::MakeLabel(bestPanel, "Best", Place::At({0.5f, 0}, {0, 6}, {240, 50}), FormatFloat(std::isfinite(best) ? best : 0), 44,
-                   kWhite);
+    Kit::MakeScoreBlock(canvas, "BestPanel", Spot(Place::At({0, 1}, {30, -170}, {260, 92}), Place::At({0.5f, 1}, {0, -190}, {260, 92})),
+                        Kit::Phrase("BEST"), "Best", FormatFloat(std::isfinite(best) ? best : 0));
 
-    Button& play = Kit::MakeButton(canvas, "PlayButton", Place::At({0.5f, 0}, {0, 120}, {520, 100}), Phrase("CLICK TO START"),
-                                   kAccent, kWhite, 42);
+    Button& play = Kit::MakeButton(canvas, "PlayButton",
+                                   Spot(Place::At({0.5f, 0}, {0, 120}, {520, 100}), Place::At({0.5f, 0}, {0, 220}, {600, 120})),
+                                   Localization::GetText("CLICK TO START"), Palette::kAccent, Type::kHeading - 6);
     play.gameObject().Find("Label")->AddComponent<Pelbrook::Types::PelTextByPlatform>([](Pelbrook::Types::PelTextByPlatform& t) {
-        t.computerText = Phrase("CLICK TO START");
-        t.mobileText = Phrase("TAP TO START");
-        t.consoleText = Phrase("PRESS 'A' TO START");
+        t.computerText = Localization::GetText("CLICK TO START");
+        t.mobileText = Localization::GetText("TAP TO START");
+        t.consoleText = Localization::GetText("PRESS 'A' TO START");
     });
     Leave(play, Pelbrook::Keys::kGameScene, fade, menu.start);
 
-    Button& hub = Kit::MakeButton(canvas, "HubButton", Place::At({0, 0}, {36, 28}, {220, 76}), "< HUB", kButton, kWhite, 30);
-    PhraseLabel::Attach(*hub.gameObject().Find("Label")->GetComponent<Text>());
+    Button& hub = Kit::MakeButton(canvas, "HubButton", Spot(Place::At({0, 0}, {36, 28}, {220, 76}), Place::At({0, 0}, {36, 60}, {260, 84})),
+                                  Kit::Phrase("< HUB"));
     Leave(hub, "Hub", fade, sounds.click);
-    Button& sound = MakePelSoundButton(canvas, Place::At({1, 0}, {-36, 28}, {240, 76}), {MenuAudio::kMusicTag});
+    Button& sound = MakePelSoundButton(canvas, Spot(Place::At({1, 0}, {-36, 28}, {240, 76}), Place::At({1, 0}, {-36, 60}, {280, 84})),
+                                       {MenuAudio::kMusicTag});
     ClickSound(sound, sound.gameObject(), sounds.click);
 
     canvas.AddComponent<Pelbrook::PelSelectButton>([&](Pelbrook::PelSelectButton& s) { s.selectedButton = play.gameObject().ref(); });

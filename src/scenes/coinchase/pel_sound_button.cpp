@@ -13,9 +13,9 @@ namespace Scenes {
 
 using namespace Platform;
 
-Button& MakePelSoundButton(GameObject& parent, const Kit::Place& place, std::initializer_list<const char*> switchedTags) {
-    const Color fill{0.2f, 0.55f, 0.45f, 1};
-    Button& button = Kit::MakeButton(parent, "SoundButton", place, "SOUND", fill, Color{0.95f, 1, 1, 1}, 28);
+Button& MakePelSoundButton(GameObject& parent, const Kit::Spot& spot, std::initializer_list<const char*> switchedTags) {
+    const Color fill = Kit::Palette::kSound;
+    Button& button = Kit::MakeButton(parent, "SoundButton", spot, "SOUND", fill, Kit::Type::kButton - 4);
     GameObject& object = button.gameObject();
     // The switch shows its state as the opacity of the material's colour.
     object.GetComponent<Image>()->material =

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "platform/core/game_object.h"
-#include "scenes/kit/ui_kit.h"
+#include "scenes/kit/kit.h"
 
 namespace Platform {
 class Button;
@@ -14,7 +14,7 @@ class Button;
 
 namespace Scenes {
 
-Platform::Button& MakePelSoundButton(Platform::GameObject& parent, const Kit::Place& place,
+Platform::Button& MakePelSoundButton(Platform::GameObject& parent, const Kit::Spot& spot,
                                      std::initializer_list<const char*> switchedTags);
 
 }  // namespace Scenes
