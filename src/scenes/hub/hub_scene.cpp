@@ -44,6 +44,7 @@ struct GameCard {
 // The games that exist; each opens its own menu. A new game adds its line here.
 const GameCard kGames[] = {
     {"VEXMOOR ARENA", "HOLD THE CENTRE. CLEAR EVERY ROUND.", "VexMenu", Palette::kAccent},
+    {"HOP ACROSS", "HOP THE LANES. DODGE THE TRAFFIC.", "DunMenu", Palette::kLanes},
     {"PELBROOK GARDEN", "CHASE THE COINS. DODGE THE CRITTERS.", "PelMenu", Palette::kGarden},
 };
 

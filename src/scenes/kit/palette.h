@@ -25,7 +25,8 @@ inline constexpr Color kClear{0, 0, 0, 0};
 // Controls.
 inline constexpr Color kButton{0.18f, 0.23f, 0.33f, 1};   // an ordinary button
 inline constexpr Color kAccent{0.95f, 0.45f, 0.2f, 1};    // the main action of a screen; the shooter's colour
-inline constexpr Color kGarden{0.42f, 0.78f, 0.32f, 1};   // the coin-chase game's colour
+inline constexpr Color kLanes{0.3f, 0.78f, 0.42f, 1};     // the lane game's colour
+inline constexpr Color kGarden{0.95f, 0.5f, 0.72f, 1};    // the coin-chase game's colour
 inline constexpr Color kSound{0.2f, 0.55f, 0.5f, 1};     // the sound switch (dimmed while off)
 inline constexpr Color kToggle{0.2f, 0.4f, 0.55f, 1};    // a switch that names its state (repeat, mute)
 inline constexpr Color kBuy{0.2f, 0.58f, 0.36f, 1};       // a purchase that can be made
