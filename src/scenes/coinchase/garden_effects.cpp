@@ -23,7 +23,7 @@ void ScorePopup::Start() {
     if (TextMesh* text = label.Get()) text->text = "+" + FormatFloat(float(value) * multiplier);
 }
 
-void ShakeOnStart::Start() {
+void GardenShakeOnStart::Start() {
     static const Name shake("StartShake");
     if (GameObject* camera = gameObject().world().FindWithTag(Name(Pelbrook::Keys::kMainCameraTag)))
         camera->SendMessage(shake, Arg(), SendMode::DontRequireReceiver);
@@ -98,7 +98,7 @@ GameObject& Pop(World& world, const char* name, Color color, AudioClip* sound) {
     GameObject& flash = world.CreateObject("Flash", &pop);
     flash.SetLocalPosition(Vec3(0, 0.5f, 0));
     Sparks(flash, Color{1, 1, 0.85f, 1}, 12, 3, 0.45f);
-    pop.AddComponent<ShakeOnStart>();
+    pop.AddComponent<GardenShakeOnStart>();
     return pop;
 }
 

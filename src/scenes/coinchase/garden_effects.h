@@ -30,12 +30,12 @@ public:
 };
 
 // Shakes the camera once, at start.
-class ShakeOnStart : public Platform::Component {
-    POCKET_COMPONENT(ShakeOnStart)
+class GardenShakeOnStart : public Platform::Component {
+    POCKET_COMPONENT(GardenShakeOnStart)
 public:
     void Start() override;
 
-    static void Describe(Platform::ClassBuilder<ShakeOnStart>&) {}
+    static void Describe(Platform::ClassBuilder<GardenShakeOnStart>&) {}
 };
 
 namespace GardenEffects {
