@@ -45,7 +45,7 @@ struct GameCard {
 const GameCard kGames[] = {
     {"VEXMOOR ARENA", "HOLD THE CENTRE. CLEAR EVERY ROUND.", "VexMenu", Palette::kAccent},
     {"HOP ACROSS", "HOP THE LANES. DODGE THE TRAFFIC.", "DunMenu", Palette::kLanes},
-    {"PELBROOK GARDEN", "CHASE THE COINS. DODGE THE CRITTERS.", "PelMenu", Palette::kGarden},
+    {"GARDEN DASH", "CHASE COINS. DODGE CRITTERS.", "PelMenu", Palette::kGarden},
 };
 
 // Where card `index` of `count` sits: a row across a landscape screen, a column down a portrait
