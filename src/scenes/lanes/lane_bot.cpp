@@ -168,7 +168,7 @@ private:
                 // A hop lands on any piece its path crosses, so near is enough; the piece must not
                 // carry the rider off the strip soon after.
                 const float arrive = pz + velocity * at, later = pz + velocity * (at + 0.6f);
-                if (std::fabs(arrive - z) < 0.5f && std::fabs(later) < float(kStrip) + 0.2f) return true;
+                if (std::fabs(arrive - z) < 0.55f && std::fabs(later) < float(kStrip) + 0.2f) return true;
             }
         }
         return false;
@@ -226,6 +226,7 @@ private:
         if (at.z > 0) std::swap(aside[0], aside[1]);
         if (HopSafe(mover, kForward)) return &kForward;
         const bool stay = StaySafe(mover, player);
+        if (player.attachedToObject && std::fabs(at.z) > 2.5f && HopSafe(mover, *aside[0])) return aside[0];
         const GameObject* line = controller.deathLineObject.Get();
         const bool hurried = (line && line->position().x - kFrontBehind > at.x - 3.5f) || idle_ > 3;
         // With the grass ahead blocked here, walk towards its nearest opening.
