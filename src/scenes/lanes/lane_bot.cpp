@@ -224,7 +224,11 @@ private:
         const Hop* aside[2] = {&kLeft, &kRight};
         // Towards the middle first.
         if (at.z > 0) std::swap(aside[0], aside[1]);
+        // Carried off the strip (an invulnerable rider is not taken there): straight back onto it.
+        if (std::fabs(at.z) > float(kStrip) + 0.5f) return aside[0];
         if (HopSafe(mover, kForward)) return &kForward;
+        // Stuck for long: a player would try something rather than wait for ever.
+        if (idle_ > 6) return &kForward;
         const bool stay = StaySafe(mover, player);
         if (player.attachedToObject && std::fabs(at.z) > 2.5f && HopSafe(mover, *aside[0])) return aside[0];
         const GameObject* line = controller.deathLineObject.Get();
