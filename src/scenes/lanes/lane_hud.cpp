@@ -147,13 +147,14 @@ GameObject& PauseCanvas(World& world, GameObject& controller) {
 // a slot above its buttons for a revive button.
 GameObject& EndCanvas(World& world, const char* name, const char* title, Color titleColor, GameObject& controller,
                       const char* again, GameObject** reviveSlot) {
-    Kit::Popup popup = Kit::MakePopup(world, name, Kit::Phrase(title), titleColor, {640, 560}, {640, 660}, reviveSlot ? 300 : 250);
+    // One card size for both window shapes: the score lines sit over the card at fixed places.
+    Kit::Popup popup = Kit::MakePopup(world, name, Kit::Phrase(title), titleColor, {640, 580}, {640, 580}, reviveSlot ? 320 : 250);
     GameObject& canvas = *popup.canvas;
     // The controller writes these two, found directly under the canvas.
-    Kit::MakeLabel(canvas, Keys::kTextScore, Place::Centre({0, 110}, {600, 56}), "", Type::kHeading - 4, Palette::kText);
-    Kit::MakeLabel(canvas, Keys::kTextHighScore, Place::Centre({0, 55}, {600, 44}), "", Type::kButton, Palette::kGold);
+    Kit::MakeLabel(canvas, Keys::kTextScore, Place::Centre({0, 140}, {600, 56}), "", Type::kHeading - 4, Palette::kText);
+    Kit::MakeLabel(canvas, Keys::kTextHighScore, Place::Centre({0, 88}, {600, 44}), "", Type::kButton, Palette::kGold);
     if (reviveSlot) {
-        *reviveSlot = &Kit::MakeElement(*popup.card, "ReviveSlot", Place::At({0.5f, 1}, {0, -228}, {420, 64}));
+        *reviveSlot = &Kit::MakeElement(*popup.card, "ReviveSlot", Place::At({0.5f, 1}, {0, -240}, {420, 64}));
         MakeReviveButton<Ads::Dunmarra_AdsTrigger>(**reviveSlot);
     }
     Button& restart = Kit::AddAction(popup, "RestartButton", Kit::Phrase(again), true);
