@@ -9,6 +9,7 @@
 #include "ads/content_ads_button.h"
 #include "ads/dunmarra_ads_trigger.h"
 #include "ads/direct_ads_buttons.h"
+#include "ads/wispelle_ads_trigger.h"
 #include "common/load_level.h"
 #include "common/select_button.h"
 #include "platform/ads/ad_service.h"
@@ -87,6 +88,7 @@ void BuildAdsTest(SceneContext& scene) {
               "PLAIN VIDEO THROUGH THE ADS MANAGER", Type::kCaption, Palette::kTextDim);
     PlainVideoButton<Ads::Ardentor_AdsTrigger>(canvas, "VexmoorPlainVideo", "VEXMOOR ARENA", 0);
     PlainVideoButton<Ads::Dunmarra_AdsTrigger>(canvas, "DunmarraPlainVideo", "DUNMARRA CROSSING", 1);
+    PlainVideoButton<Ads::Wispelle_AdsTrigger>(canvas, "PelbrookPlainVideo", "PELBROOK GARDEN", 2);
 
     const Spot logSpot(Place::Centre({-200, -190}, {300, 72}), Place::At({0.5f, 0}, {-140, 60}, {260, 90}));
     const Spot backSpot(Place::Centre({200, -190}, {300, 72}), Place::At({0.5f, 0}, {140, 60}, {260, 90}));

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/ready_ads_trigger.h"
+#include "ads/wispelle_ads_trigger.h"
 #include "coinchase/coinchase_keys.h"
 #include "coinchase/pel_animate_ui.h"
 #include "common/button_function.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/common/revive_button.h"
 #include "scenes/coinchase/garden_clips.h"
 #include "scenes/coinchase/garden_sounds.h"
 #include "scenes/coinchase/garden_widgets.h"
@@ -153,10 +156,15 @@ GameObject& EndScreen(World& world, const char* name, const char* title, Color c
                    Type::kHeading, Palette::kText);
     Kit::MakeLabel(texts, "TextHighScore", Place::At({0.5f, 1}, {0, -62}, {620, 44}),
                    Localization::GetText(Keys::kHighScorePhrase) + " 0", Type::kButton, Palette::kGold);
-    if (reviveSlot) Kit::MakeElement(*popup.actions, "ReviveSlot", Place::At({0.5f, 1}, {0, 0}, {380, 76}));
+    if (reviveSlot)
+        MakeReviveButton<Ads::Wispelle_AdsTrigger>(
+            Kit::MakeElement(*popup.actions, "ReviveSlot", Place::At({0.5f, 1}, {0, 0}, {380, 76})));
     Button& restart = Kit::AddAction(popup, "RestartButton", Kit::Phrase("RESTART"), true);
     Bind(restart, controller, "Restart");
-    Bind(Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
+    Button& menu = Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU"));
+    // A finished game's way to the menu asks for a plain video there.
+    Bind(menu, menu.gameObject().AddComponent<Ads::ReadyAdsTrigger>().gameObject(), "SetAdsTrigger");
+    Bind(menu, controller, "MainMenu");
     for (Button* b : popup.card->GetComponentsInChildren<Button>()) ClickSound(*b, controller, sounds.click);
     Open(popup, restart);
     return *popup.canvas;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/ready_ads_trigger.h"
 #include "coinchase/coinchase_keys.h"
 #include "coinchase/pel_idle_animation.h"
 #include "common/global_music.h"
@@ -123,6 +124,7 @@ Pelbrook::PelLoadLevel& Leave(Button& button, const char* scene, GameObject& fad
 void BuildMenu(SceneContext& scene) {
     World& world = scene.world;
     world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
+    world.CreateObject("GoAdsEnterScene").AddComponent<Ads::GoAdsEnterScene>();
     MakeStage(world);
     MakePip(world);
     MakeMenuSound(world);
