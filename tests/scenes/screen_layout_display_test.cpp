@@ -4,6 +4,7 @@
 // view. Glyphs are measured with the app's font, which needs a GL context: a hidden window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/input/input_system.h"
 #include "platform/input/screen.h"
 #include "platform/standard_systems.h"
 #include "platform/ui/button.h"
@@ -32,11 +34,13 @@ struct Screenful {
     const char* scene;
     const char* param;  // a scene parameter, or empty
     float seconds;      // of play before the look
+    bool cancel = false;  // Escape pressed on the way (the hub asks to quit)
 };
 
 const Screenful kScreens[] = {
     {"entry", "Entry", "", 0.5f},
     {"hub", "Hub", "", 0.5f},
+    {"hub_asking_to_quit", "Hub", "", 0.8f, true},
     {"stage_menu", "VexMenu", "", 0.5f},
     {"shop", "VexMenu", "open=shop", 0.8f},
     {"stage", "Level1", "", 3.5f},
@@ -137,7 +141,11 @@ TEST_F(ScreenLayout, EveryScreenKeepsItsTextsWholeApartReadableAndInTheWindow) {
             InstallStandardSystems(engine, {.headless = true});
             Screen::SetSize(w.width, w.height);
             engine.LoadSceneNow(s.scene);
-            for (int frame = 0; frame < int(s.seconds * 60); ++frame) engine.Step(1.0f / 60);
+            Input& input = engine.GetSystem<InputSystem>()->input();
+            for (int frame = 0; frame < int(s.seconds * 60); ++frame) {
+                if (s.cancel && (frame == 20 || frame == 21)) input.FeedButton(Name("Cancel"), frame == 20);
+                engine.Step(1.0f / 60);
+            }
             UiSystem& ui = *engine.GetSystem<UiSystem>();
             ui.Layout();
 
@@ -150,6 +158,10 @@ TEST_F(ScreenLayout, EveryScreenKeepsItsTextsWholeApartReadableAndInTheWindow) {
                 }
             }
             ASSERT_FALSE(texts.empty());
+            if (s.cancel) {
+                const bool asked = std::any_of(texts.begin(), texts.end(), [](const Text* t) { return t->gameObject().name() == "Question"; });
+                EXPECT_TRUE(asked) << "the quit question is up";
+            }
             std::vector<Rect> inks;
             for (const Text* t : texts) {
                 inks.push_back(InkOf(*t));

@@ -68,6 +68,8 @@ Confirm MakeConfirm(World& world, std::string name, const Words& question, const
     Confirm confirm{MakePopup(world, std::move(name), question, Palette::kText, {640, 360}, {620, 420}, 130, 20), nullptr,
                     nullptr};
     confirm.popup.title->gameObject().SetName("Question");
+    // A question is a sentence, not a screen's name: smaller than a title, so it fits the card.
+    confirm.popup.title->fontSize = Type::kLarge;
     confirm.yes = &AddAction(confirm.popup, "Yes", yes, true);
     confirm.no = &AddAction(confirm.popup, "No", no);
     confirm.popup.canvas->SetActive(false);
