@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers/engine_fixture.h"
-#include "platform/input/input.h"
+#include "platform/input/input_system.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const Platform::AutoplayRegistration holdFire("AutoplayDriverTestScene", [](std:
 using AutoplayDriverTest = TestSupport::EngineFixture;
 
 TEST_F(AutoplayDriverTest, TheSceneBotFeedsInputAndASceneWithoutOneWarnsOnce) {
-    Platform::Input input;
+    Platform::Input& input = engine.AddSystem<Platform::InputSystem>().input();
     App::AutoplayDriver driver(true, 42);
     driver.Follow("AutoplayDriverTestScene");
     ASSERT_TRUE(driver.hasBot());

@@ -7,9 +7,6 @@
 #include "platform/core/time.h"
 
 namespace Platform {
-namespace {
-AdService* g_ads = nullptr;
-}
 
 bool ParseAdBehaviour(std::string_view text, AdBehaviour& out) {
     static constexpr std::pair<std::string_view, AdBehaviour> kNames[] = {
@@ -23,16 +20,15 @@ bool ParseAdBehaviour(std::string_view text, AdBehaviour& out) {
     return false;
 }
 
-AdService::AdService(AdServiceOptions options) : options_(options), content_(*this), previous_(g_ads) {
+AdService::AdService(AdServiceOptions options) : options_(options), content_(*this) {
     placements_[0].id = std::string(kVideo);
     placements_[1].id = std::string(kRewardedVideo);
     placements_[1].rewarded = true;
-    g_ads = this;
 }
 
-AdService::~AdService() { g_ads = previous_; }
+AdService::~AdService() = default;
 
-AdService* AdService::Current() { return g_ads; }
+AdService* AdService::Current() { return Engine::HasCurrent() ? Engine::Current().Find<AdService>() : nullptr; }
 
 void AdService::AddListener(Component& owner, AdsListener& listener) {
     const Ref<Component> handle(&owner);

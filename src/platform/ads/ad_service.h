@@ -153,7 +153,6 @@ private:
     bool testMode_ = false;
     int showsStarted_ = 0;
     AdContentService content_;
-    AdService* previous_ = nullptr;
 };
 
 }  // namespace Platform

@@ -17,7 +17,7 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem* AudioSystem::Current() {
-    return Engine::HasCurrent() ? Engine::Current().GetSystem<AudioSystem>() : nullptr;
+    return Engine::HasCurrent() ? Engine::Current().Find<AudioSystem>() : nullptr;
 }
 
 void AudioSystem::AfterUpdate(float) { Advance(Time::unscaledDeltaTime()); }

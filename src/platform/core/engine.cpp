@@ -24,8 +24,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 }
 
 Engine::~Engine() {
+    // The objects go first, while the world is still reachable from their OnDestroy, then the
+    // systems (each withdrawn before it is destroyed), then the other services.
+    world_->Clear();
     world_.reset();
+    for (SystemEntry& entry : systems_) {
+        services_.Withdraw(entry.serviceIndex);
+        entry.system.reset();
+    }
     systems_.clear();
+    services_.Clear();
     g_engine = previous_;
 }
 
@@ -35,6 +43,9 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return g_engine != nullptr; }
+
+World& World::Current() { return Engine::Current().world(); }
+RoutineScheduler& RoutineScheduler::Current() { return Engine::Current().routines(); }
 
 void Engine::Step(float unscaledDt) {
     TimeState& t = time_;
@@ -48,7 +59,7 @@ void Engine::Step(float unscaledDt) {
     world_->SetGameTime(t.time);
     settings_->RetryPendingWrites();
 
-    for (auto& s : systems_) s->BeginFrame();
+    for (auto& s : systems_) s.system->BeginFrame();
 
     physicsAccumulator_ += t.deltaTime;
     const double step = t.fixedDeltaTime;
@@ -63,7 +74,7 @@ void Engine::Step(float unscaledDt) {
         t.deltaTime = t.fixedDeltaTime;
         t.fixedTime += step;
         world_->RunFixedUpdate();
-        for (auto& s : systems_) s->FixedStep(t.fixedDeltaTime);
+        for (auto& s : systems_) s.system->FixedStep(t.fixedDeltaTime);
         routines_.ResumePhysicsStep();
         physicsAccumulator_ -= step;
         ++steps;
@@ -74,9 +85,9 @@ void Engine::Step(float unscaledDt) {
     world_->RunStarts();
     world_->RunUpdate();
     routines_.ResumeFrameWaits();
-    for (auto& s : systems_) s->AfterUpdate(t.deltaTime);
+    for (auto& s : systems_) s.system->AfterUpdate(t.deltaTime);
     world_->RunLateUpdate();
-    for (auto& s : systems_) s->Render();
+    for (auto& s : systems_) s.system->Render();
     routines_.ResumeEndOfFrame();
     world_->RunDelayedDestroys();
     world_->FlushDestroyed();
@@ -109,7 +120,7 @@ bool Engine::LoadSceneNow(std::string_view name) {
 void Engine::DoLoad(const std::string& name) {
     SceneBuilder builder = SceneRegistry::Find(name);
     world_->UnloadSceneObjects();
-    for (auto& s : systems_) s->SceneUnloaded();
+    for (auto& s : systems_) s.system->SceneUnloaded();
     activeScene_ = name;
     physicsAccumulator_ = 0;
     SceneContext context{*world_, options_.params};

@@ -14,8 +14,15 @@
 //  10. a requested scene load
 //
 // A time scale of 0 stops game time, game-time waits and physics steps, never the frame itself.
+//
+// The engine is the one context of a run: it owns the world, the routine scheduler, the clock,
+// the systems and the other services, and it is the only "current" thing. World::Current(),
+// RoutineScheduler::Current(), Input::Current(), PhysicsSystem::Current(), AudioSystem::Current()
+// and UiSystem::Current() read the running engine. New services hang on it by type
+// (AddSystem, AddService, Provide) and are reached with Find / Get in constant time.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +32,7 @@
 
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_params.h"
+#include "platform/core/service_registry.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 
@@ -60,6 +68,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine: the most recently made one still alive.
     static Engine& Current();
     static bool HasCurrent();
 
@@ -72,19 +81,42 @@ public:
     LocalizationService& localization() { return *localization_; }
     const std::string& dataDir() const { return options_.dataDir; }
 
-    // Systems run in the order added; the engine owns them and keeps them alive past the world.
+    // Services, by type. Find gives nullptr when there is none; Get asserts that there is one.
+    template <class S>
+    S* Find() const {
+        return services_.Find<S>();
+    }
+    template <class S>
+    S& Get() const {
+        S* service = services_.Find<S>();
+        assert(service && "no such service on the engine");
+        return *service;
+    }
+    // A service the engine owns and that takes no part in the frame; destroyed after the world
+    // and the systems, the last added first.
+    template <class S, class... A>
+    S& AddService(A&&... args) {
+        return services_.Own<S>(std::forward<A>(args)...);
+    }
+    // Makes an object that something else owns reachable as S (nullptr withdraws it).
+    template <class S>
+    void Provide(S* service) {
+        services_.Provide<S>(service);
+    }
+
+    // Systems take part in the frame and run in the order added. The engine owns them, keeps them
+    // alive past the world, and registers each as a service of its own type.
     template <class S, class... A>
     S& AddSystem(A&&... args) {
         auto s = std::make_unique<S>(std::forward<A>(args)...);
         S& ref = *s;
-        systems_.push_back(std::move(s));
+        systems_.push_back({std::move(s), ServiceRegistry::IndexOf<S>()});
+        services_.Provide<S>(&ref);
         return ref;
     }
     template <class S>
     S* GetSystem() const {
-        for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<S*>(s.get())) return t;
-        return nullptr;
+        return Find<S>();
     }
 
     // Runs one frame of `unscaledDt` seconds.
@@ -109,12 +141,18 @@ public:
 private:
     void DoLoad(const std::string& name);
 
+    struct SystemEntry {
+        std::unique_ptr<EngineSystem> system;
+        std::size_t serviceIndex;
+    };
+
     EngineOptions options_;
     RoutineScheduler routines_;
     TimeState time_;
     std::unique_ptr<SettingsStore> settings_;  // outlives the systems and the world
     std::unique_ptr<LocalizationService> localization_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    ServiceRegistry services_;
+    std::vector<SystemEntry> systems_;
     std::unique_ptr<World> world_;  // destroyed first: its objects' OnDestroy may use the systems
     std::function<double()> realClock_;
     double physicsAccumulator_ = 0;

@@ -20,21 +20,11 @@ struct RoutineScheduler::Slot {
     bool cancelled = false;
 };
 
-namespace {
-RoutineScheduler* g_current = nullptr;
-}
-
-RoutineScheduler::RoutineScheduler() : previous_(g_current) { g_current = this; }
+RoutineScheduler::RoutineScheduler() = default;
 
 RoutineScheduler::~RoutineScheduler() {
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].root) Free(i);
-    g_current = previous_;
-}
-
-RoutineScheduler& RoutineScheduler::Current() {
-    assert(g_current && "no routine scheduler");
-    return *g_current;
 }
 
 RoutineId RoutineScheduler::Start(Component* owner, Name name, Routine routine) {

@@ -31,6 +31,7 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
+    // The running engine's scheduler (Engine::Current().routines()).
     static RoutineScheduler& Current();
 
     // Starts `routine` for `owner` (may be null in tests) and runs its first step at once.
@@ -70,7 +71,6 @@ private:
     double gameTime_ = 0, realTime_ = 0;
     std::uint64_t frame_ = 0;
     int live_ = 0;
-    RoutineScheduler* previous_ = nullptr;
 };
 
 }  // namespace Platform

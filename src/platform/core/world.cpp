@@ -10,27 +10,16 @@
 
 namespace Platform {
 namespace {
-World* g_world = nullptr;
 std::uint32_t g_worldsMade = 0;
-
 }  // namespace
 
-World::World() : previous_(g_world) {
-    g_world = this;
+World::World() {
     // Spread over the whole range (an odd multiplier visits every value), never 0.
     firstGeneration_ = (++g_worldsMade * 0x9E3779B1u) | 1u;
     slots_.emplace_back();  // index 0 is never used, so a default ObjectRef is always none
 }
 
-World::~World() {
-    Clear();
-    g_world = previous_;
-}
-
-World& World::Current() {
-    assert(g_world && "no world");
-    return *g_world;
-}
+World::~World() { Clear(); }
 
 GameObject& World::NewObject(std::string name) {
     std::uint32_t index;

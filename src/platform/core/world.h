@@ -35,7 +35,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world of the running engine (the most recently constructed one still alive).
+    // The running engine's world (Engine::Current().world()).
     static World& Current();
 
     // A new active object at the origin, in the running scene (or under `parent`).
@@ -142,7 +142,6 @@ private:
     int buildDepth_ = 0;
     double gameTime_ = 0;
     int live_ = 0, peak_ = 0;
-    World* previous_ = nullptr;
 };
 
 }  // namespace Platform

@@ -1,13 +1,13 @@
 #include "platform/input/input.h"
 
+#include "platform/input/input_system.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
 namespace Platform {
 namespace {
-Input* g_input = nullptr;
-
 const Name kFire1("Fire1"), kSubmit("Submit"), kCancel("Cancel");
 const Name kHorizontal("Horizontal"), kVertical("Vertical"), kMouseX("Mouse X"), kMouseY("Mouse Y");
 constexpr float kAxisSensitivity = 3.0f;  // units per second towards the raw value
@@ -16,18 +16,12 @@ int K(KeyCode k) { return int(k); }
 int P(PadButton b) { return int(b); }
 }  // namespace
 
-Input::Input() : previous_(g_input) {
-    g_input = this;
+Input::Input() {
     for (Name n : {kFire1, kSubmit, kCancel}) buttons_.push_back({n});
     for (Name n : {kHorizontal, kVertical, kMouseX, kMouseY}) axes_.push_back({n});
 }
 
-Input::~Input() { g_input = previous_; }
-
-Input& Input::Current() {
-    assert(g_input && "no input");
-    return *g_input;
-}
+Input& Input::Current() { return Engine::Current().Get<InputSystem>().input(); }
 
 Input::Named* Input::FindNamed(std::vector<Named>& list, Name n) {
     for (Named& x : list)

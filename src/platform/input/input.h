@@ -35,9 +35,9 @@ enum class PadButton { A, B, X, Y, Start, Back, DpadLeft, DpadRight, DpadUp, Dpa
 class Input {
 public:
     Input();
-    ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
+    // The running engine's input (its InputSystem's).
     static Input& Current();
 
     // --- Queries (static, as game code calls them) ---
@@ -145,7 +145,6 @@ private:
     bool mouseSeen_ = false;
     bool firstFrame_ = true;
     bool gameInputBlocked_ = false;
-    Input* previous_ = nullptr;
     InputListener* listener_ = nullptr;
     bool releasing_ = false;  // ReleaseAll's own feeds are not reported one by one
 };

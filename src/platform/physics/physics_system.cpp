@@ -3,15 +3,13 @@
 #include "platform/physics/bullet_world.h"
 
 namespace Platform {
-namespace {
-PhysicsSystem* g_physics = nullptr;
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<BulletWorld>()) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem* PhysicsSystem::Current() {
+    return Engine::HasCurrent() ? Engine::Current().Find<PhysicsSystem>() : nullptr;
 }
-
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<BulletWorld>()), previous_(g_physics) { g_physics = this; }
-
-PhysicsSystem::~PhysicsSystem() { g_physics = previous_; }
-
-PhysicsSystem* PhysicsSystem::Current() { return g_physics; }
 
 void PhysicsSystem::FixedStep(float dt) {
     world_->Step(dt);

@@ -48,7 +48,6 @@ public:
 
 private:
     std::unique_ptr<BulletWorld> world_;
-    PhysicsSystem* previous_ = nullptr;
 };
 
 }  // namespace Platform

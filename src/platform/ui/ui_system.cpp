@@ -24,7 +24,7 @@ constexpr int kMouse = -1;
 constexpr float kDefaultDragThreshold = 10;
 }  // namespace
 
-UiSystem* UiSystem::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<UiSystem>() : nullptr; }
+UiSystem* UiSystem::Current() { return Engine::HasCurrent() ? Engine::Current().Find<UiSystem>() : nullptr; }
 
 void UiSystem::BeginFrame() {
     Layout();

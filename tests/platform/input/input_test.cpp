@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/input/input_system.h"
+
 namespace {
 
 using Platform::Input;
@@ -11,8 +13,15 @@ using Platform::KeyCode;
 
 constexpr float kDt = 0.1f;
 
+// The input of a bare engine, which the static queries read.
+struct EngineInput {
+    Platform::Engine engine;
+    Input& input = engine.AddSystem<Platform::InputSystem>().input();
+};
+
 TEST(Input, KeyIsDownAndUpForExactlyOneFrame) {
-    Input input;
+    EngineInput scope;
+    Input& input = scope.input;
     input.FeedKey(KeyCode::Space, true);
     input.BeginFrame(kDt);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
@@ -44,7 +53,8 @@ class InputTap : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(InputTap, PressAndReleaseBetweenFramesCountsAsBoth) {
     const TapCase& c = GetParam();
-    Input input;
+    EngineInput scope;
+    Input& input = scope.input;
     input.BeginFrame(kDt);
     c.feed(input, true);
     c.feed(input, false);
@@ -77,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Input, TouchTapShowsBeganThenEndedThenGoes) {
-    Input input;
+    EngineInput scope;
+    Input& input = scope.input;
     input.FeedTouch(3, Platform::TouchPhase::Began, {10, 20});
     input.FeedTouch(3, Platform::TouchPhase::Ended, {12, 20});
     input.BeginFrame(kDt);
@@ -92,7 +103,8 @@ TEST(Input, TouchTapShowsBeganThenEndedThenGoes) {
 }
 
 TEST(Input, AxisEasesTowardsRawAndSnapsThroughZeroOnReversal) {
-    Input input;
+    EngineInput scope;
+    Input& input = scope.input;
     input.FeedKey(KeyCode::Right, true);
     input.BeginFrame(kDt);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1);
@@ -112,7 +124,8 @@ TEST(Input, AxisEasesTowardsRawAndSnapsThroughZeroOnReversal) {
 }
 
 TEST(Input, KeyTappedBetweenFramesMovesItsAxisForOneFrame) {
-    Input input;
+    EngineInput scope;
+    Input& input = scope.input;
     input.BeginFrame(kDt);
     input.FeedKey(KeyCode::Down, true);
     input.FeedKey(KeyCode::Down, false);
@@ -127,7 +140,8 @@ TEST(Input, KeyTappedBetweenFramesMovesItsAxisForOneFrame) {
 }
 
 TEST(Input, ScriptedAxisHoldsItsValueUntilReleased) {
-    Input input;
+    EngineInput scope;
+    Input& input = scope.input;
     input.FeedAxis("Vertical", 0.5f);
     for (int i = 0; i < 10; ++i) input.BeginFrame(kDt);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.5f);
