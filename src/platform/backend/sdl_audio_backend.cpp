@@ -1,6 +1,7 @@
-// Design: a voice id carries its mixer channel (low 8 bits) and a generation, so an id whose
-// sound has ended and whose channel now plays something else is recognised and ignored. Each
-// channel's slot owns the chunk it plays; chunks point into converted sample buffers shared with
+// Design: the voices sit in a SlotTable, one slot per mixer channel (slot index = channel + 1);
+// a voice id carries its channel (low 8 bits) and its slot's generation, so an id whose sound
+// has ended and whose channel now plays something else is recognised and ignored. A voice whose
+// channel has fallen silent is released before a new one starts. Each voice owns the chunk it plays; chunks point into converted sample buffers shared with
 // a cache keyed by (clip, pitch), so a sound played again is not converted again. A loop that
 // starts part-way plays a rotated copy of the buffer (the rest of the clip, then its start), which
 // the mixer can loop as a whole. Buffers and chunks are freed only once their channel has stopped.
@@ -22,6 +23,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
+#include "platform/core/slot_table.h"
 
 namespace Platform {
 namespace {
@@ -35,11 +37,13 @@ class SdlAudioBackend final : public AudioBackend {
 public:
     SdlAudioBackend(int frequency, Uint16 format, int channels)
         : frequency_(frequency), format_(format), channels_(channels),
-          frameBytes_(SDL_AUDIO_BITSIZE(format) / 8 * channels), slots_(kChannels) {}
+          frameBytes_(SDL_AUDIO_BITSIZE(format) / 8 * channels) {
+        voices_.Reserve(kChannels);
+    }
 
     ~SdlAudioBackend() override {
         Mix_HaltChannel(-1);
-        for (Slot& s : slots_) Release(s);
+        for (std::uint32_t index : voices_.live()) FreeChunk(voices_[index]);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -64,8 +68,8 @@ public:
             data = rotated.data();
             bytes = rotated.size();
         }
-        const int channel = FreeChannel();
-        if (channel < 0) {
+        ReleaseEnded();
+        if (voices_.size() >= std::size_t(kChannels)) {
             if (!warnedBusy_) {
                 warnedBusy_ = true;
                 Log::Warning("All " + std::to_string(kChannels) + " sound channels are busy; a sound was skipped");
@@ -74,26 +78,29 @@ public:
         }
         Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(data), Uint32(bytes));
         if (!chunk) return 0;
+        const SlotHandle handle = voices_.Acquire();
+        const int channel = int(handle.index) - 1;
         // The volume first, so the voice never sounds at the channel's previous volume.
         Mix_Volume(channel, MixVolume(volume));
         if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
             Mix_FreeChunk(chunk);
+            voices_.Release(handle.index);
             return 0;
         }
-        Slot& slot = slots_[std::size_t(channel)];
-        Release(slot);  // the sound that had this channel has ended, so the mixer no longer reads it
+        Slot& slot = voices_[handle.index];
         slot.chunk = chunk;
         slot.pcm = std::move(pcm);
         slot.rotated = std::move(rotated);
-        generation_ = generation_ % 0xffffff + 1;  // never 0, so no voice id is 0
-        slot.voice = (generation_ << 8) | Voice(channel);
+        // The generation's low 24 bits, never 0, so no voice id is 0.
+        slot.voice = (Voice(handle.generation % 0xffffff + 1) << 8) | Voice(channel);
         return slot.voice;
     }
 
     void Stop(Voice voice) override {
         if (Slot* s = Find(voice)) {
             Mix_HaltChannel(Channel(voice));
-            Release(*s);
+            FreeChunk(*s);
+            voices_.Release(std::uint32_t(Channel(voice) + 1));
         }
     }
 
@@ -136,20 +143,26 @@ private:
     // Pitches are kept to hundredths, so a pitch that wobbles does not convert the clip anew.
     static int PitchKey(float pitch) { return std::max(1, int(std::lround(pitch * 100))); }
 
-    // A channel neither playing nor paused; the sound it had, if any, has ended.
-    static int FreeChannel() {
-        for (int c = 0; c < kChannels; ++c)
-            if (!Mix_Playing(c)) return c;
-        return -1;
+    // Frees the voices whose channel is neither playing nor paused: their sound has ended, so
+    // the mixer no longer reads their chunk.
+    void ReleaseEnded() {
+        for (std::size_t i = voices_.size(); i-- > 0;) {
+            const std::uint32_t index = voices_.live()[i];
+            if (Mix_Playing(int(index) - 1)) continue;
+            FreeChunk(voices_[index]);
+            voices_.Release(index);
+        }
     }
 
     Slot* Find(Voice voice) {
         if (!voice) return nullptr;
-        Slot& s = slots_[std::size_t(Channel(voice)) % slots_.size()];
+        const std::uint32_t index = std::uint32_t(Channel(voice) + 1);
+        if (!voices_.IsLive(index)) return nullptr;
+        Slot& s = voices_[index];
         return s.voice == voice ? &s : nullptr;
     }
 
-    static void Release(Slot& s) {
+    static void FreeChunk(Slot& s) {
         if (s.chunk) Mix_FreeChunk(s.chunk);  // a quick-loaded chunk frees only itself
         s = Slot();
     }
@@ -193,8 +206,7 @@ private:
     Uint16 format_;
     int channels_;
     int frameBytes_;
-    std::vector<Slot> slots_;
-    Voice generation_ = 0;
+    SlotTable<Slot> voices_;
     bool warnedBusy_ = false;
     std::unordered_map<CacheKey, CacheEntry, CacheKeyHash> cache_;
     std::list<CacheKey> ages_;  // most recently used first

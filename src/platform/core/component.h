@@ -83,6 +83,7 @@ private:
     friend class World;
     friend class GameObject;
     friend class RoutineScheduler;
+    friend class TemplateCopier;
 
     GameObject* object_ = nullptr;
     std::uint32_t slot_ = 0;  // place on the object

@@ -128,6 +128,7 @@ public:
 
 private:
     friend class World;
+    friend class TemplateCopier;
     GameObject(World& world, std::string name);
     void AttachComponent(Component* c);
     int Deliver(Name op, const Arg& arg);  // receivers found

@@ -15,7 +15,6 @@ struct RoutineScheduler::Slot {
     WaitKind kind = WaitKind::None;
     double until = 0;
     std::uint64_t frame = 0;
-    std::uint32_t generation = 1;
     bool running = false;
     bool cancelled = false;
 };
@@ -23,21 +22,15 @@ struct RoutineScheduler::Slot {
 RoutineScheduler::RoutineScheduler() = default;
 
 RoutineScheduler::~RoutineScheduler() {
-    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+    for (std::uint32_t i = 1; i < slots_.capacity(); ++i)
         if (slots_[i].root) Free(i);
 }
 
 RoutineId RoutineScheduler::Start(Component* owner, Name name, Routine routine) {
     if (!routine.valid()) return {};
     Routine::Handle h = routine.release();
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = std::uint32_t(slots_.size());
-        slots_.emplace_back();
-    }
+    const SlotHandle handle = slots_.Acquire();
+    const std::uint32_t index = handle.index;
     Slot& s = slots_[index];
     s.root = h;
     s.leaf = h;
@@ -48,14 +41,14 @@ RoutineId RoutineScheduler::Start(Component* owner, Name name, Routine routine) 
     h.promise().slot = index;
     ++live_;
     if (owner) owner->routineCount_++;
-    const RoutineId id{index, s.generation};
+    const RoutineId id{index, handle.generation};
     Resume(index);
     return IsRunning(id) ? id : RoutineId{};
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    return id.valid() && id.slot < slots_.size() && slots_[id.slot].generation == id.generation &&
-           slots_[id.slot].root && !slots_[id.slot].cancelled;
+    const Slot* s = id.valid() ? slots_.Find({id.slot, id.generation}) : nullptr;
+    return s && s->root && !s->cancelled;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
@@ -69,17 +62,20 @@ void RoutineScheduler::Stop(RoutineId id) {
 
 void RoutineScheduler::StopAll(const Component* owner, Name name) {
     if (owner && owner->routineCount_ == 0) return;
-    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+    for (std::uint32_t i = 1; i < slots_.capacity(); ++i) {
         Slot& s = slots_[i];
         if (!s.root || s.cancelled || s.owner != owner) continue;
         if (!name.empty() && s.name != name) continue;
-        Stop({i, s.generation});
+        Stop({i, slots_.GenerationOf(i)});
     }
 }
 
 int RoutineScheduler::CountFor(const Component* owner) const {
     int n = 0;
-    for (const Slot& s : slots_) n += s.root && !s.cancelled && s.owner == owner;
+    for (std::uint32_t i : slots_.live()) {
+        const Slot& s = slots_[i];
+        n += s.root && !s.cancelled && s.owner == owner;
+    }
     return n;
 }
 
@@ -95,7 +91,7 @@ void RoutineScheduler::Suspend(std::uint32_t slot, std::coroutine_handle<> leaf,
     s.leaf = leaf;
     s.kind = kind;
     s.frame = frame_;
-    const Entry e{slot, s.generation};
+    const Entry e{slot, slots_.GenerationOf(slot)};
     switch (kind) {
         case WaitKind::GameSeconds:
             s.until = gameTime_ + seconds;
@@ -134,8 +130,7 @@ void RoutineScheduler::Free(std::uint32_t index) {
     s.owner = nullptr;
     s.kind = WaitKind::None;
     s.cancelled = false;
-    s.generation++;
-    free_.push_back(index);
+    slots_.Release(index);
     --live_;
     if (owner) owner->routineCount_--;
     root.destroy();  // destroys nested routines held in its frame too
@@ -157,8 +152,9 @@ void RoutineScheduler::RunPhase(std::vector<Entry>& list, bool (RoutineScheduler
     if (list.empty()) return;
     scratch_.swap(list);  // `list` now collects the waits that begin during this phase
     for (const Entry& e : scratch_) {
-        Slot& s = slots_[e.slot];
-        if (s.generation != e.generation || !s.root || s.cancelled) continue;
+        Slot* found = slots_.Find({e.slot, e.generation});
+        if (!found || !found->root || found->cancelled) continue;
+        Slot& s = *found;
         if ((this->*due)(s))
             Resume(e.slot);
         else

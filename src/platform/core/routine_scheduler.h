@@ -15,6 +15,7 @@
 
 #include "platform/core/name.h"
 #include "platform/core/routine.h"
+#include "platform/core/slot_table.h"
 
 namespace Platform {
 
@@ -65,8 +66,7 @@ private:
     bool DueFrame(const Slot& s) const;
     bool DueAlways(const Slot& s) const;
 
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
+    SlotTable<Slot> slots_;
     std::vector<Entry> frameWaits_, endOfFrame_, physics_, scratch_;
     double gameTime_ = 0, realTime_ = 0;
     std::uint64_t frame_ = 0;

@@ -11,33 +11,24 @@
 namespace Platform {
 namespace {
 std::uint32_t g_worldsMade = 0;
+
+// Spread over the whole range (an odd multiplier visits every value), never 0.
+std::uint32_t NextWorldGeneration() { return (++g_worldsMade * 0x9E3779B1u) | 1u; }
 }  // namespace
 
-World::World() {
-    // Spread over the whole range (an odd multiplier visits every value), never 0.
-    firstGeneration_ = (++g_worldsMade * 0x9E3779B1u) | 1u;
-    slots_.emplace_back();  // index 0 is never used, so a default ObjectRef is always none
-}
+World::World() : objects_(NextWorldGeneration()) {}
 
 World::~World() { Clear(); }
 
 GameObject& World::NewObject(std::string name) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = std::uint32_t(slots_.size());
-        slots_.emplace_back();
-        slots_.back().generation = firstGeneration_;
-    }
-    Slot& s = slots_[index];
-    s.object.reset(new GameObject(*this, std::move(name)));
-    s.object->index_ = index;
-    s.object->generation_ = s.generation;
+    const SlotHandle handle = objects_.Acquire();
+    std::unique_ptr<GameObject>& object = objects_[handle.index];
+    object.reset(new GameObject(*this, std::move(name)));
+    object->index_ = handle.index;
+    object->generation_ = handle.generation;
     ++live_;
     peak_ = std::max(peak_, live_);
-    return *s.object;
+    return *object;
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -169,59 +160,6 @@ void World::EndBuild() {
     }
 }
 
-GameObject& World::CopyHierarchy(const GameObject& original, GameObject* parent,
-                                 std::unordered_map<std::uint32_t, ObjectRef>& map) {
-    GameObject& copy = NewObject(original.name_);
-    copy.tag_ = original.tag_;
-    copy.activeSelf_ = original.activeSelf_;
-    copy.activeInHierarchy_ = false;  // switched on once the whole copy is wired
-    copy.localPosition_ = original.localPosition_;
-    copy.localRotation_ = original.localRotation_;
-    copy.localScale_ = original.localScale_;
-    if (parent) {
-        copy.parent_ = parent->ref();
-        parent->children_.push_back(copy.ref());
-    }
-    IndexTag(copy);
-    map.emplace(original.index_, copy.ref());
-    copy.components_.reserve(original.components_.size());
-    copy.children_.reserve(original.children_.size());
-    for (const auto& c : original.components_) {
-        Component* clone = c->Class().clone(*c);
-        clone->object_ = &copy;
-        clone->slot_ = std::uint32_t(copy.components_.size());
-        copy.components_.emplace_back(clone);
-        Register(*clone);
-    }
-    for (const ObjectRef& childRef : original.children_)
-        if (const GameObject* child = childRef.Get()) CopyHierarchy(*child, &copy, map);
-    return copy;
-}
-
-namespace {
-class RemapVisitor final : public RefVisitor {
-public:
-    explicit RemapVisitor(const std::unordered_map<std::uint32_t, ObjectRef>& map) : map_(map) {}
-    using RefVisitor::Visit;
-    void Visit(ObjectRef& ref) override {
-        if (!ref.Get()) return;
-        auto it = map_.find(ref.index());
-        if (it != map_.end()) ref = it->second;
-    }
-
-private:
-    const std::unordered_map<std::uint32_t, ObjectRef>& map_;
-};
-
-void RemapTree(GameObject& o, RemapVisitor& v) {
-    for (const auto& c : o.components())
-        for (const FieldInfo& f : c->Class().fields())
-            if (f.visitRefs) f.visitRefs(*c, f, v);
-    for (const ObjectRef& r : o.children())
-        if (GameObject* child = r.Get()) RemapTree(*child, v);
-}
-}  // namespace
-
 GameObject& World::Instantiate(const GameObject& original) {
     return Instantiate(original, nullptr);
 }
@@ -234,17 +172,13 @@ GameObject& World::Instantiate(const GameObject& original, Vec3 position, Quat r
 }
 
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
-    std::unordered_map<std::uint32_t, ObjectRef>& map = copyMap_;
-    map.clear();
-    GameObject& copy = CopyHierarchy(original, parent, map);
+    GameObject& copy = copier_.Copy(*this, original, parent);
     if (!parent && original.parent()) {
         // A copy of a child keeps its world placement.
         copy.localPosition_ = original.position();
         copy.localRotation_ = original.rotation();
         copy.localScale_ = original.lossyScale();
     }
-    RemapVisitor visitor(map);
-    RemapTree(copy, visitor);
     RefreshActive(copy, parent ? parent->activeInHierarchy_ : true);
     return copy;
 }
@@ -319,12 +253,10 @@ void World::FreeObject(GameObject& root) {
         GameObject* o = *it;
         for (auto& c : o->components_) Unregister(*c);
         UnindexTag(*o);
-        Slot& s = slots_[o->index_];
-        s.generation++;
-        if (s.generation == 0) s.generation = 1;
-        free_.push_back(o->index_);
+        const std::uint32_t index = o->index_;
+        objects_.Release(index);
         --live_;
-        s.object.reset();
+        objects_[index].reset();
     }
     tree.clear();
 }
@@ -341,8 +273,8 @@ void World::FlushDestroyed() {
 
 void World::UnloadSceneObjects() {
     std::vector<GameObject*> roots;
-    for (const Slot& s : slots_)
-        if (s.object && !s.object->parent_.Get() && !s.object->persistent_) roots.push_back(s.object.get());
+    for (std::uint32_t i = 1; i < objects_.capacity(); ++i)
+        if (GameObject* o = objects_[i].get(); o && !o->parent_.Get() && !o->persistent_) roots.push_back(o);
     std::vector<ObjectRef> refs;
     for (GameObject* o : roots) refs.push_back(o->ref());
     for (const ObjectRef& r : refs)
@@ -353,9 +285,8 @@ void World::UnloadSceneObjects() {
 }
 
 void World::Clear() {
-    for (Slot& s : slots_) {
-        if (s.object) s.object->persistent_ = false;
-    }
+    for (std::uint32_t i = 1; i < objects_.capacity(); ++i)
+        if (GameObject* o = objects_[i].get()) o->persistent_ = false;
     UnloadSceneObjects();
     FlushDestroyed();
 }
@@ -402,8 +333,8 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(Name tag) const {
 GameObject* World::Find(std::string_view name) const {
     const std::size_t slash = name.find('/');
     const std::string_view head = name.substr(0, slash);
-    for (const Slot& s : slots_) {
-        GameObject* o = s.object.get();
+    for (std::uint32_t i = 1; i < objects_.capacity(); ++i) {
+        GameObject* o = objects_[i].get();
         if (!o || o->template_ || !o->activeInHierarchy_ || o->name_ != head) continue;
         if (slash == std::string_view::npos) return o;
         if (GameObject* child = o->Find(name.substr(slash + 1))) return child;
@@ -427,8 +358,8 @@ void World::FindComponents(const ClassInfo& info, std::vector<Component*>& out, 
 
 void World::Roots(std::vector<GameObject*>& out) const {
     out.clear();
-    for (const Slot& s : slots_)
-        if (s.object && !s.object->template_ && !s.object->parent_.Get()) out.push_back(s.object.get());
+    for (std::uint32_t i = 1; i < objects_.capacity(); ++i)
+        if (GameObject* o = objects_[i].get(); o && !o->template_ && !o->parent_.Get()) out.push_back(o);
 }
 
 void World::RunStarts() {

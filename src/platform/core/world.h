@@ -2,13 +2,13 @@
 // generation-checked lookup, creation, template copies, deferred destruction, finding by tag,
 // name and component class, and the per-frame hook lists the frame loop walks.
 //
-// Design: objects sit in a slot vector (index + generation = ObjectRef); freed slots are reused
+// Design: objects sit in a SlotTable (index + generation = ObjectRef); freed slots are reused
 // with a new generation. Components with Update / LateUpdate / FixedUpdate are kept in one flat
 // list per hook (swap-removed in O(1) through the index each component stores), so a frame visits
 // only components that have work. Tags and classes keep their own lists for finding.
 // Destruction marks objects; the end of the frame runs OnDisable / OnDestroy, cuts off their
 // routines and frees them. While a scene builder runs, Awake is held back until the builder has
-// set every field.
+// set every field. Copies are made by the TemplateCopier (template_copy.h).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,8 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/name.h"
+#include "platform/core/slot_table.h"
+#include "platform/core/template_copy.h"
 
 namespace Platform {
 
@@ -57,9 +59,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
 
     GameObject* Lookup(std::uint32_t index, std::uint32_t generation) const {
-        if (index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[index];
-        return s.generation == generation ? s.object.get() : nullptr;
+        const std::unique_ptr<GameObject>* object = objects_.Find({index, generation});
+        return object ? object->get() : nullptr;
     }
 
     // Finding, over the running scene and the persistent objects (active objects only).
@@ -101,10 +102,7 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    struct Slot {
-        std::uint32_t generation = 1;
-        std::unique_ptr<GameObject> object;
-    };
+    friend class TemplateCopier;
     struct DelayedDestroy {
         ObjectRef object;
         double when;
@@ -122,14 +120,10 @@ private:
     void IndexTag(GameObject& o);
     void UnindexTag(GameObject& o);
     void RunHook(int hook);
-    GameObject& CopyHierarchy(const GameObject& original, GameObject* parent,
-                              std::unordered_map<std::uint32_t, ObjectRef>& map);
 
-    std::vector<Slot> slots_;
-    // New slots start at this generation, different in every world, so that a reference kept
-    // from an earlier world (a static one, across tests) finds nothing instead of a stranger.
-    std::uint32_t firstGeneration_ = 1;
-    std::vector<std::uint32_t> free_;
+    // New slots start at a generation different in every world, so that a reference kept from
+    // an earlier world (a static one, across tests) finds nothing instead of a stranger.
+    SlotTable<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> hookLists_[3];
     std::vector<std::vector<Component*>> byClass_;
     std::unordered_map<std::uint32_t, std::vector<ObjectRef>> byTag_;
@@ -137,7 +131,7 @@ private:
     std::vector<Component*> awakeQueue_;
     std::vector<ObjectRef> destroyQueue_, destroyScratch_;
     std::vector<GameObject*> freeScratch_;
-    std::unordered_map<std::uint32_t, ObjectRef> copyMap_;  // original index -> copy, per Instantiate
+    TemplateCopier copier_;
     std::vector<DelayedDestroy> delayed_;
     int buildDepth_ = 0;
     double gameTime_ = 0;

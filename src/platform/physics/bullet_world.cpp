@@ -23,16 +23,13 @@ btTransform ToBt(Vec3 position, Quat rotation) { return btTransform(ToBt(rotatio
 // Bullet damping is the fraction of velocity lost per second; drag is a rate.
 float DampingFromDrag(float drag) { return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f; }
 
-// A free slot of `slots` (reusing freed ones first).
+// A live slot of `table` whose entry is kept from its last user (or made), so reuse allocates
+// nothing.
 template <class Entry>
-std::int32_t TakeSlot(std::vector<std::unique_ptr<Entry>>& slots, std::vector<std::int32_t>& freed) {
-    if (!freed.empty()) {
-        const std::int32_t slot = freed.back();
-        freed.pop_back();
-        return slot;
-    }
-    slots.push_back(std::make_unique<Entry>());
-    return std::int32_t(slots.size() - 1);
+std::int32_t TakeSlot(SlotTable<std::unique_ptr<Entry>>& table) {
+    const std::uint32_t slot = table.Acquire().index;
+    if (!table[slot]) table[slot] = std::make_unique<Entry>();
+    return std::int32_t(slot);
 }
 
 btDefaultCollisionConstructionInfo PoolInfo() {
@@ -79,10 +76,10 @@ BulletWorld::BulletWorld() {
 }
 
 BulletWorld::~BulletWorld() {
-    for (auto& b : bodies_)
-        if (b && b->body) DestroyBody(*b);
-    for (auto& c : colliders_)
-        if (c && c->standAlone) world_->removeCollisionObject(c->standAlone.get());
+    for (std::uint32_t i = 1; i < bodies_.capacity(); ++i)
+        if (BodyEntry* b = bodies_[i].get(); b && b->body) DestroyBody(*b);
+    for (std::uint32_t i = 1; i < colliders_.capacity(); ++i)
+        if (ColliderEntry* c = colliders_[i].get(); c && c->standAlone) world_->removeCollisionObject(c->standAlone.get());
 }
 
 BulletWorld::ShapeParams BulletWorld::ReadParams(const Collider& c, Vec3 scale) {
@@ -162,14 +159,13 @@ void BulletWorld::Tag(btCollisionObject& o, GameObject* owner, std::int32_t slot
 
 void BulletWorld::Add(Collider& collider) {
     if (collider.link_.linked()) return;
-    const std::int32_t slot = TakeSlot(colliders_, freeColliders_);
+    const std::int32_t slot = TakeSlot(colliders_);
     ColliderEntry& e = *colliders_[std::size_t(slot)];
     e.collider = &collider;
     e.object = &collider.gameObject();
     e.id = nextId_++;
     e.body = -1;
     collider.link_.slot = slot;
-    ++liveColliders_;
 
     Rigidbody* rb = collider.isTrigger ? nullptr : collider.attachedRigidbody();
     if (rb && rb->link_.linked()) {
@@ -189,8 +185,7 @@ void BulletWorld::Remove(Collider& collider) {
     e.object = nullptr;
     e.shape.reset();
     collider.link_.slot = -1;
-    freeColliders_.push_back(slot);
-    --liveColliders_;
+    colliders_.Release(std::uint32_t(slot));
     if (body >= 0) {
         BodyEntry& b = *bodies_[std::size_t(body)];
         b.colliders.erase(std::find(b.colliders.begin(), b.colliders.end(), slot));
@@ -274,7 +269,7 @@ void BulletWorld::FindTriggerTouches() {
     owners_.resize(standAlone_.size());
     bounds_.clear();
     // A body's colliders move with it; a touch is the body's, as one object.
-    for (std::int32_t slot : bodyList_) {
+    for (std::uint32_t slot : bodies_.live()) {
         const BodyEntry& b = *bodies_[std::size_t(slot)];
         for (std::int32_t cs : b.colliders) {
             volumes_.push_back(MakeVolume(colliders_[std::size_t(cs)]->params, b.position, b.rotation));
@@ -354,14 +349,12 @@ void BulletWorld::SyncColliders() {
 
 void BulletWorld::Add(Rigidbody& rb) {
     if (rb.link_.linked()) return;
-    const std::int32_t slot = TakeSlot(bodies_, freeBodies_);
+    const std::int32_t slot = TakeSlot(bodies_);
     BodyEntry& b = *bodies_[std::size_t(slot)];
     b.rb = &rb;
     b.object = &rb.gameObject();
     b.id = nextId_++;
     b.colliders.clear();
-    b.dense = std::int32_t(bodyList_.size());
-    bodyList_.push_back(slot);
     rb.link_.slot = slot;
     BuildBody(slot);
 }
@@ -374,14 +367,10 @@ void BulletWorld::Remove(Rigidbody& rb) {
     std::vector<std::int32_t> freed;
     freed.swap(b.colliders);
     for (std::int32_t c : freed) AddStandAlone(c);
-    const std::int32_t last = bodyList_.back();
-    bodyList_[std::size_t(b.dense)] = last;
-    bodies_[std::size_t(last)]->dense = b.dense;
-    bodyList_.pop_back();
     b.rb = nullptr;
     b.object = nullptr;
     rb.link_.slot = -1;
-    freeBodies_.push_back(slot);
+    bodies_.Release(std::uint32_t(slot));
 }
 
 void BulletWorld::DestroyBody(BodyEntry& b) {
@@ -462,7 +451,7 @@ void BulletWorld::BuildBody(std::int32_t slot) {
 }
 
 void BulletWorld::SyncBodiesIn(float dt) {
-    for (std::int32_t slot : bodyList_) {
+    for (std::uint32_t slot : bodies_.live()) {
         BodyEntry& b = *bodies_[std::size_t(slot)];
         Rigidbody& rb = *b.rb;
         bool rebuild = rb.isKinematic != b.kinematic || (!b.kinematic && std::max(rb.mass, 1e-4f) != b.mass);
@@ -533,7 +522,7 @@ void BulletWorld::SyncBodiesIn(float dt) {
 }
 
 void BulletWorld::SyncBodiesOut() {
-    for (std::int32_t slot : bodyList_) {
+    for (std::uint32_t slot : bodies_.live()) {
         BodyEntry& b = *bodies_[std::size_t(slot)];
         if (b.kinematic) continue;
         const btRigidBody& body = *b.body;
@@ -557,7 +546,7 @@ bool BulletWorld::IsSleeping(const Rigidbody& rb) const {
 void BulletWorld::SetGravity(Vec3 gravity) {
     gravity_ = gravity;
     world_->setGravity(ToBt(gravity));  // bodies without gravity keep their zero
-    for (std::int32_t slot : bodyList_) bodies_[std::size_t(slot)]->body->activate(true);
+    for (std::uint32_t slot : bodies_.live()) bodies_[std::size_t(slot)]->body->activate(true);
 }
 
 // --- Stepping ---
@@ -565,7 +554,7 @@ void BulletWorld::SetGravity(Vec3 gravity) {
 void BulletWorld::SyncTransforms() {
     SyncColliders();
     PlaceStaleInBullet();
-    for (std::int32_t slot : bodyList_) {
+    for (std::uint32_t slot : bodies_.live()) {
         BodyEntry& b = *bodies_[std::size_t(slot)];
         const Vec3 position = b.object->position();
         const Quat rotation = b.object->rotation();
@@ -586,7 +575,7 @@ void BulletWorld::Step(float dt) {
     // Every object where it stands at the start of the step, as the simulation sees it.
     FindTriggerTouches();
     // Without bodies Bullet has nothing to do.
-    if (!bodyList_.empty()) {
+    if (!bodies_.empty()) {
         PlaceStaleInBullet();
         world_->stepSimulation(dt, 0);
     }

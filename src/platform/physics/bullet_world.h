@@ -30,6 +30,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/slot_table.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/overlap_volume.h"
 #include "platform/physics/physics.h"
@@ -65,8 +66,8 @@ public:
     void SetGravity(Vec3 gravity);
     bool IsSleeping(const Rigidbody& body) const;
 
-    int colliderCount() const { return liveColliders_; }
-    int bodyCount() const { return int(bodyList_.size()); }
+    int colliderCount() const { return int(colliders_.size()); }
+    int bodyCount() const { return int(bodies_.size()); }
 
 private:
     enum SlotKind : int { kColliderSlot = 0, kBodySlot = 1 };
@@ -97,7 +98,6 @@ private:
         Rigidbody* rb = nullptr;
         GameObject* object = nullptr;
         std::uint32_t id = 0;
-        std::int32_t dense = -1;
         std::vector<std::int32_t> colliders;  // slots, in compound child order
         std::unique_ptr<btCompoundShape> compound;
         std::unique_ptr<btRigidBody> body;
@@ -144,14 +144,12 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<PairFilter> filter_;
 
-    std::vector<std::unique_ptr<ColliderEntry>> colliders_;
-    std::vector<std::int32_t> freeColliders_;
+    // Entries stay allocated when their slot is freed, so a collider or body that joins again
+    // reuses one; the bodies' live list is the dense walk of every step.
+    SlotTable<std::unique_ptr<ColliderEntry>> colliders_;
     std::vector<std::int32_t> standAlone_;  // slots of stand-alone colliders, dense
     std::vector<std::int32_t> rejoin_;      // stand-alone colliders whose trigger flag flipped
-    std::vector<std::unique_ptr<BodyEntry>> bodies_;
-    std::vector<std::int32_t> freeBodies_;
-    std::vector<std::int32_t> bodyList_;  // slots of live bodies, dense
-    int liveColliders_ = 0;
+    SlotTable<std::unique_ptr<BodyEntry>> bodies_;
     std::uint32_t nextId_ = 1;
     Vec3 gravity_{0, -9.81f, 0};
 

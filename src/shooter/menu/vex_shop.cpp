@@ -1,17 +1,14 @@
 #include "shooter/menu/vex_shop.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <type_traits>
 #include <vector>
 
 #include "platform/animation/animation.h"
-#include "platform/core/class_info.h"
 #include "platform/core/field_traits.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/saturate.h"
+#include "platform/core/template_copy.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/localization/localization.h"
@@ -21,9 +18,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shooter/menu/upgrade_stat.h"
 #include "shooter/vex_player.h"
 #include "shooter/vex_shot.h"
-#include "shooter/vex_keys.h"
 
 namespace Vexmoor {
 
@@ -45,15 +42,6 @@ void SetText(Platform::GameObject& shop, const char* path, std::string text) {
 
 VexShot* ShotOf(const VexPlayer& p) { return p.shotObject.Get(); }
 
-// The displayed fire-rate number: how many times faster than the slowest allowed the unit fires,
-// on a scale of 10, rounded up.
-int FireRateNumber(float fireRateMax, float fireRate) {
-    if (!(fireRate > 0)) return 0;
-    return int(std::ceil(fireRateMax / fireRate * 10));
-}
-
-float Ratio(float part, float whole) { return whole > 0 ? part / whole : 0.0f; }
-
 // Finds the templates that the fields of a hierarchy's components point at.
 class TemplateFinder : public Platform::RefVisitor {
 public:
@@ -66,14 +54,6 @@ private:
     std::vector<Platform::GameObject*>& found_;
 };
 
-void VisitHierarchy(Platform::GameObject& object, TemplateFinder& finder) {
-    for (const auto& component : object.components())
-        for (const Platform::FieldInfo& field : component->Class().fields())
-            if (field.visitRefs) field.visitRefs(*component, field, finder);
-    for (const Platform::ObjectRef& child : object.children())
-        if (Platform::GameObject* c = child.Get()) VisitHierarchy(*c, finder);
-}
-
 // Keeps `root` alive across scene loads together with every template it is made from (a unit's
 // shot, its effects, and theirs), so that a unit chosen in a menu still fires in the game.
 void KeepWithShop(Platform::World& world, Platform::GameObject& root) {
@@ -84,7 +64,7 @@ void KeepWithShop(Platform::World& world, Platform::GameObject& root) {
         pending.pop_back();
         if (o->persistent()) continue;
         world.DontDestroyOnLoad(*o);
-        VisitHierarchy(*o, finder);
+        Platform::VisitHierarchyRefs(*o, finder);
     }
 }
 
@@ -183,35 +163,57 @@ void VexShop::Start() {
 
 namespace {
 
-// Takes the upgrade stored under `key` into `value`, or stores `value` there when none is. A
-// stored value no unit could have (no health, no damage, no pause between shots) is damage to
-// the store, not an upgrade: the unit keeps its own, which replaces it. A stored value beyond
-// what the upgrades reach (`lo`..`hi`) is held to that range, with a warning.
-template <class T, class Sane>
-void TakeUpgrade(const std::string& key, T& value, Sane sane, T lo, T hi) {
-    if (Settings::HasKey(key)) {
-        T read;
-        if constexpr (std::is_same_v<T, int>) read = Settings::GetInt(key, value);
-        else read = Settings::GetFloat(key, value);
-        if (sane(read)) {
-            value = read;
-            if (lo <= hi && (value < lo || value > hi)) {
-                value = std::clamp(value, lo, hi);
-                Platform::Log::Warning("Stored \"" + key + "\" is beyond what the upgrades reach; taking " +
-                                       Platform::FieldTraits<T>::ToString(value));
-                if constexpr (std::is_same_v<T, int>) Settings::SetInt(key, value);
-                else Settings::SetFloat(key, value);
-            }
-            return;
-        }
-        Platform::Log::Warning("Stored \"" + key + "\" is no upgrade a unit can have; the unit keeps its own");
-        if constexpr (std::is_same_v<T, int>) Settings::SetInt(key, value);
+// How an upgrade reaches the store: over a damaged value it replaces; where none is stored it
+// is seeded, so a store read only later keeps the upgrade it holds; a bought one keeps the
+// larger of two sessions' values (a falling stat has no such merge and replaces).
+enum class UpgradeWrite { Replace, Seed, Bought };
+
+void StoreUpgrade(const UpgradeStat& stat, const VexPlayer& unit, UpgradeWrite how) {
+    const std::string& key = unit.*stat.key;
+    const float value = stat.get(unit);
+    if (how == UpgradeWrite::Bought && stat.step < 0) how = UpgradeWrite::Replace;
+    if (stat.storedAsInt) {
+        const int v = Platform::SaturateToInt(value);
+        if (how == UpgradeWrite::Seed) Settings::SeedInt(key, v);
+        else if (how == UpgradeWrite::Bought) Settings::RaiseInt(key, v);
+        else Settings::SetInt(key, v);
+    } else {
+        if (how == UpgradeWrite::Seed) Settings::SeedFloat(key, value);
+        else if (how == UpgradeWrite::Bought) Settings::RaiseFloat(key, value);
         else Settings::SetFloat(key, value);
+    }
+}
+
+// Takes the upgrade of `stat` stored under the unit's key into the unit, or seeds the unit's
+// value there when none is. A stored value no unit could have (no health, no damage, no pause
+// between shots) is damage to the store, not an upgrade: the unit keeps its own, which replaces
+// it. A stored value beyond what the upgrades reach (the shop's cap, or the unit's own value
+// where that is better) is held there, with a warning.
+void TakeUpgrade(const UpgradeStat& stat, VexPlayer& unit, float capValue) {
+    const std::string& key = unit.*stat.key;
+    const float own = stat.get(unit);
+    if (!Settings::HasKey(key)) {
+        StoreUpgrade(stat, unit, UpgradeWrite::Seed);
         return;
     }
-    // Seeded: a store read only later keeps the upgrade it holds.
-    if constexpr (std::is_same_v<T, int>) Settings::SeedInt(key, value);
-    else Settings::SeedFloat(key, value);
+    const float read = stat.storedAsInt ? float(Settings::GetInt(key, Platform::SaturateToInt(own)))
+                                        : Settings::GetFloat(key, own);
+    if (!stat.sane(read)) {
+        Platform::Log::Warning("Stored \"" + key + "\" is no upgrade a unit can have; the unit keeps its own");
+        StoreUpgrade(stat, unit, UpgradeWrite::Replace);
+        return;
+    }
+    const float reach = stat.step > 0 ? std::max(own, capValue) : std::min(own, capValue);
+    if (!stat.BelowCap(reach, read)) {
+        stat.set(unit, read);
+        return;
+    }
+    stat.set(unit, reach);
+    const float taken = stat.get(unit);
+    Platform::Log::Warning("Stored \"" + key + "\" is beyond what the upgrades reach; taking " +
+                           (stat.storedAsInt ? std::to_string(Platform::SaturateToInt(taken))
+                                             : Platform::FormatFloat(taken)));
+    StoreUpgrade(stat, unit, UpgradeWrite::Replace);
 }
 
 }  // namespace
@@ -221,18 +223,10 @@ void VexShop::ApplyStoredUpgrades() {
     for (const Types::ShopItem& item : items) {
         VexPlayer* p = PlayerOf(item);
         if (!p) continue;
-        p->health_Pref = "Ardo_" + p->playerName + "_health";
-        p->shotDamage_Pref = "Ardo_" + p->playerName + "_shotDamage";
-        p->fireRate_Pref = "Ardo_" + p->playerName + "_fireRate";
-        // The caps of the upgrades: no more health or damage than the best unit has, no shorter
-        // pause between shots than the floor; and nothing below where the unit itself starts.
-        const int healthCap = std::max(p->health, Platform::SaturateToInt(healthMax));
-        TakeUpgrade(p->health_Pref, p->health, [](int v) { return v >= 1; }, 1, healthCap);
-        if (VexShot* shot = ShotOf(*p))
-            TakeUpgrade(p->shotDamage_Pref, shot->shotDamage, [](float v) { return std::isfinite(v) && v >= 0; },
-                        0.0f, std::max(shot->shotDamage, damageMax));
-        TakeUpgrade(p->fireRate_Pref, p->fireRate, [](float v) { return std::isfinite(v) && v > 0; },
-                    std::min(p->fireRate, fireRateMax), std::numeric_limits<float>::max());
+        for (const UpgradeStat& stat : UpgradeStats()) {
+            p->*stat.key = "Ardo_" + p->playerName + stat.keySuffix;
+            if (stat.has(*p)) TakeUpgrade(stat, *p, this->*stat.cap);
+        }
     }
     writes.Commit();
 }
@@ -336,21 +330,14 @@ bool VexShop::SpendOnUpgrade() {
     return true;
 }
 
-bool VexShop::CanAddHealth() const {
+bool VexShop::CanUpgrade(const UpgradeStat& stat) const {
     const VexPlayer* p = ShownPlayer();
-    return p && float(p->health) < healthMax && moneyLeft >= kUpgradePrice;
+    return p && stat.has(*p) && stat.BelowCap(stat.get(*p), this->*stat.cap) && moneyLeft >= kUpgradePrice;
 }
 
-bool VexShop::CanAddShootDamage() const {
-    const VexPlayer* p = ShownPlayer();
-    const VexShot* shot = p ? ShotOf(*p) : nullptr;
-    return shot && shot->shotDamage < damageMax && moneyLeft >= kUpgradePrice;
-}
-
-bool VexShop::CanAddFireRate() const {
-    const VexPlayer* p = ShownPlayer();
-    return p && p->fireRate > fireRateMax && moneyLeft >= kUpgradePrice;
-}
+bool VexShop::CanAddHealth() const { return CanUpgrade(UpgradeStatOf(UpgradeStatId::Health)); }
+bool VexShop::CanAddShootDamage() const { return CanUpgrade(UpgradeStatOf(UpgradeStatId::ShootDamage)); }
+bool VexShop::CanAddFireRate() const { return CanUpgrade(UpgradeStatOf(UpgradeStatId::FireRate)); }
 
 bool VexShop::CanSelectItem() const {
     if (items.empty()) return false;
@@ -358,54 +345,31 @@ bool VexShop::CanSelectItem() const {
     return item.lockState == 1 || moneyLeft >= item.price;
 }
 
-void VexShop::AddHealth() {
+void VexShop::Upgrade(const UpgradeStat& stat) {
     VexPlayer* p = ShownPlayer();
-    if (!CanAddHealth()) return;
-    p->health = int(std::min(float(p->health + kHealthStep), healthMax));
+    if (!CanUpgrade(stat)) return;
+    stat.set(*p, stat.Stepped(stat.get(*p), this->*stat.cap));
     SaveToItems(p->gameObject().ref());
     Platform::Settings::Transaction upgrade;
     SpendOnUpgrade();
-    Settings::RaiseInt(p->health_Pref, p->health);
+    StoreUpgrade(stat, *p, UpgradeWrite::Bought);
     upgrade.Commit();
-    ShowHealth(*p);
+    ShowStat(stat, *p);
 }
 
-void VexShop::AddShootDamage() {
-    VexPlayer* p = ShownPlayer();
-    VexShot* shot = p ? ShotOf(*p) : nullptr;
-    if (!CanAddShootDamage()) return;
-    shot->shotDamage = std::min(shot->shotDamage + kDamageStep, damageMax);
-    SaveToItems(p->gameObject().ref());
-    Platform::Settings::Transaction upgrade;
-    SpendOnUpgrade();
-    Settings::RaiseFloat(p->shotDamage_Pref, shot->shotDamage);
-    upgrade.Commit();
-    ShowDamage(*p);
-}
-
-void VexShop::AddFireRate() {
-    VexPlayer* p = ShownPlayer();
-    if (!CanAddFireRate()) return;
-    p->fireRate = std::max(p->fireRate - kFireRateStep, fireRateMax);
-    SaveToItems(p->gameObject().ref());
-    Platform::Settings::Transaction upgrade;
-    SpendOnUpgrade();
-    Settings::SetFloat(p->fireRate_Pref, p->fireRate);
-    upgrade.Commit();
-    ShowFireRate(*p);
-}
+void VexShop::AddHealth() { Upgrade(UpgradeStatOf(UpgradeStatId::Health)); }
+void VexShop::AddShootDamage() { Upgrade(UpgradeStatOf(UpgradeStatId::ShootDamage)); }
+void VexShop::AddFireRate() { Upgrade(UpgradeStatOf(UpgradeStatId::FireRate)); }
 
 void VexShop::SaveToItems(Platform::ObjectRef player) {
     Platform::GameObject* o = player.Get();
     const VexPlayer* p = o ? o->GetComponent<VexPlayer>() : nullptr;
     if (!p) return;
-    const VexShot* shot = ShotOf(*p);
     for (const Types::ShopItem& item : items) {
         VexPlayer* unit = PlayerOf(item);
         if (!unit || unit->playerName != p->playerName) continue;
-        unit->health = p->health;
-        unit->fireRate = p->fireRate;
-        if (VexShot* unitShot = ShotOf(*unit); unitShot && shot) unitShot->shotDamage = shot->shotDamage;
+        for (const UpgradeStat& stat : UpgradeStats())
+            if (stat.has(*unit) && stat.has(*p)) stat.set(*unit, stat.get(*p));
     }
 }
 
@@ -416,26 +380,13 @@ void VexShop::ShowMoney() {
 }
 
 void VexShop::ShowStats(const VexPlayer& p) {
-    ShowHealth(p);
-    ShowDamage(p);
-    ShowFireRate(p);
+    for (const UpgradeStat& stat : UpgradeStats()) ShowStat(stat, p);
 }
 
-void VexShop::ShowHealth(const VexPlayer& p) {
-    SetFill(gameObject(), Keys::kShopHealthFill, Ratio(float(p.health), healthMax));
-    SetText(gameObject(), Keys::kShopHealthText, std::to_string(p.health));
-}
-
-void VexShop::ShowDamage(const VexPlayer& p) {
-    const VexShot* shot = ShotOf(p);
-    const float damage = shot ? shot->shotDamage : 0.0f;
-    SetFill(gameObject(), Keys::kShopDamageFill, Ratio(damage, damageMax));
-    SetText(gameObject(), Keys::kShopDamageText, Platform::FormatFloat(damage));
-}
-
-void VexShop::ShowFireRate(const VexPlayer& p) {
-    SetFill(gameObject(), Keys::kShopFireRateFill, Ratio(fireRateMax, p.fireRate));
-    SetText(gameObject(), Keys::kShopFireRateText, std::to_string(FireRateNumber(fireRateMax, p.fireRate)));
+void VexShop::ShowStat(const UpgradeStat& stat, const VexPlayer& p) {
+    const float value = stat.get(p), cap = this->*stat.cap;
+    SetFill(gameObject(), stat.fillPath, stat.fill(value, cap));
+    SetText(gameObject(), stat.textPath, stat.text(value, cap));
 }
 
 }  // namespace Vexmoor

@@ -5,6 +5,7 @@
 // controller takes `currentPlayer` as its player template.
 //
 // Design: the units are VexPlayer templates that belong to the shop and live as long as it.
+// The three stats are one table (UpgradeStat, upgrade_stat.h) that every upgrade runs through.
 // Their upgrade keys ("Ardo_" + playerName + "_health" / "_shotDamage" / "_fireRate") are filled
 // in at set-up, when stored upgrades replace the templates' values; an upgrade changes the
 // template of every unit with that playerName and stores the new value. The model on show is a
@@ -29,6 +30,7 @@ class Texture;
 namespace Vexmoor {
 
 class VexPlayer;
+struct UpgradeStat;
 
 class VexShop : public Platform::Component {
     POCKET_COMPONENT(VexShop)
@@ -137,9 +139,10 @@ private:
     int Wrapped(int index) const;
     void ShowMoney();
     void ShowStats(const VexPlayer& p);
-    void ShowHealth(const VexPlayer& p);
-    void ShowDamage(const VexPlayer& p);
-    void ShowFireRate(const VexPlayer& p);
+    void ShowStat(const UpgradeStat& stat, const VexPlayer& p);
+    // One step of `stat` on the shown unit (see CanUpgrade), paid, stored and shown.
+    void Upgrade(const UpgradeStat& stat);
+    bool CanUpgrade(const UpgradeStat& stat) const;
     // Takes `moneyLeft` -= the step price and stores it; false (nothing spent) when short.
     bool SpendOnUpgrade();
     void ApplyStoredUpgrades();

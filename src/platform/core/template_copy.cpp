@@ -1,0 +1,71 @@
+#include "platform/core/template_copy.h"
+
+#include "platform/core/class_info.h"
+#include "platform/core/field_traits.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+
+namespace Platform {
+namespace {
+
+class RemapVisitor final : public RefVisitor {
+public:
+    explicit RemapVisitor(const std::unordered_map<std::uint32_t, ObjectRef>& map) : map_(map) {}
+    using RefVisitor::Visit;
+    void Visit(ObjectRef& ref) override {
+        if (!ref.Get()) return;
+        auto it = map_.find(ref.index());
+        if (it != map_.end()) ref = it->second;
+    }
+
+private:
+    const std::unordered_map<std::uint32_t, ObjectRef>& map_;
+};
+
+}  // namespace
+
+void VisitHierarchyRefs(GameObject& root, RefVisitor& visitor) {
+    for (const auto& c : root.components())
+        for (const FieldInfo& f : c->Class().fields())
+            if (f.visitRefs) f.visitRefs(*c, f, visitor);
+    for (const ObjectRef& r : root.children())
+        if (GameObject* child = r.Get()) VisitHierarchyRefs(*child, visitor);
+}
+
+GameObject& TemplateCopier::Copy(World& world, const GameObject& original, GameObject* parent) {
+    map_.clear();
+    GameObject& copy = CopyObject(world, original, parent);
+    RemapVisitor remap(map_);
+    VisitHierarchyRefs(copy, remap);
+    return copy;
+}
+
+GameObject& TemplateCopier::CopyObject(World& world, const GameObject& original, GameObject* parent) {
+    GameObject& copy = world.NewObject(original.name_);
+    copy.tag_ = original.tag_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.activeInHierarchy_ = false;  // switched on once the whole copy is wired
+    copy.localPosition_ = original.localPosition_;
+    copy.localRotation_ = original.localRotation_;
+    copy.localScale_ = original.localScale_;
+    if (parent) {
+        copy.parent_ = parent->ref();
+        parent->children_.push_back(copy.ref());
+    }
+    world.IndexTag(copy);
+    map_.emplace(original.index_, copy.ref());
+    copy.components_.reserve(original.components_.size());
+    copy.children_.reserve(original.children_.size());
+    for (const auto& c : original.components_) {
+        Component* clone = c->Class().clone(*c);
+        clone->object_ = &copy;
+        clone->slot_ = std::uint32_t(copy.components_.size());
+        copy.components_.emplace_back(clone);
+        world.Register(*clone);
+    }
+    for (const ObjectRef& childRef : original.children_)
+        if (const GameObject* child = childRef.Get()) CopyObject(world, *child, &copy);
+    return copy;
+}
+
+}  // namespace Platform
