@@ -1,9 +1,9 @@
 #include "app/desktop_app.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "app/autoplay_driver.h"
 #include "app/exit_status.h"
@@ -59,14 +59,13 @@ const char* HeadlessOnlyOption(const RunnerOptions& o) {
     return nullptr;
 }
 
+// Seconds since the run began, from the system's monotonic clock.
 class Clock {
 public:
-    Clock() : frequency_(double(SDL_GetPerformanceFrequency())), start_(SDL_GetPerformanceCounter()) {}
-    double Now() const { return double(SDL_GetPerformanceCounter() - start_) / frequency_; }
+    double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
 
 private:
-    double frequency_;
-    Uint64 start_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -140,7 +139,7 @@ int RunDesktop(const RunnerOptions& options, InputScript script) {
         if (!screenshot && !desktop->window().vsync()) {
             nextFrame = std::max(nextFrame + kPacedFrameSeconds, now);
             const double wait = nextFrame - clock.Now();
-            if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+            if (wait > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }
     if (recorder && !recorder->Finish(error)) return FailWith(error);

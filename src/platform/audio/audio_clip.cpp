@@ -1,12 +1,13 @@
 #include "platform/audio/audio_clip.h"
 
-#include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+
+#include "platform/backend/sdl_files.h"
 
 namespace Platform {
 namespace {
@@ -17,34 +18,9 @@ std::atomic<std::uint64_t> g_nextSerial{1};
 constexpr double kMaxSeconds = 60 * 60;
 
 std::unique_ptr<AudioClip> DecodeWav(const std::filesystem::path& file, std::string& error) {
-    SDL_AudioSpec format;
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes)) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS,
-                                        format.channels, format.freq);
-    if (built < 0) {
-        error = SDL_GetError();
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
-    std::vector<Uint8> buffer(std::size_t(bytes) * std::size_t(std::max(cvt.len_mult, 1)));
-    std::memcpy(buffer.data(), data, bytes);
-    SDL_FreeWAV(data);
-    cvt.buf = buffer.data();
-    cvt.len = int(bytes);
-    if (built > 0 && SDL_ConvertAudio(&cvt) < 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    const std::size_t outBytes = built > 0 ? std::size_t(cvt.len_cvt) : bytes;
-    std::vector<std::int16_t> samples(outBytes / sizeof(std::int16_t));
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
-    return AudioClip::FromSamples(file.stem().string(), std::move(samples), format.channels, format.freq);
+    DecodedSound sound;
+    if (!DecodeWavFile(file, sound, error)) return nullptr;
+    return AudioClip::FromSamples(file.stem().string(), std::move(sound.samples), sound.channels, sound.frequency);
 }
 
 std::unique_ptr<AudioClip> DecodeOgg(const std::filesystem::path& file, std::string& error) {
@@ -72,7 +48,7 @@ std::unique_ptr<AudioClip> DecodeOgg(const std::filesystem::path& file, std::str
     char chunk[16384];
     int section = 0;
     for (;;) {
-        const long got = ov_read(&vf, chunk, sizeof(chunk), SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        const long got = ov_read(&vf, chunk, sizeof(chunk), BigEndianMachine(), 2, 1, &section);
         if (got == 0) break;
         if (got < 0) {
             if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on after it

@@ -1,9 +1,8 @@
 #include "platform/device/application.h"
 
-#include <SDL.h>
-
 #include <cctype>
 
+#include "platform/backend/sdl_files.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -16,8 +15,9 @@ Application::UrlOpener& Opener() {
 }
 
 bool OpenWithSdl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+    std::string error;
+    if (OpenUrlInBrowser(url, error)) return true;
+    Log::Warning("Cannot open " + url + ": " + error);
     return false;
 }
 

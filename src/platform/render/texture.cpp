@@ -1,10 +1,10 @@
 #include "platform/render/texture.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+
+#include "platform/backend/sdl_files.h"
 
 namespace Platform {
 namespace {
@@ -39,27 +39,10 @@ void Texture::Reset(int width, int height, Color fill) {
 }
 
 std::unique_ptr<Texture> Texture::ReadFile(const std::filesystem::path& file, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        error = "cannot read image \"" + file.string() + "\": " + IMG_GetError();
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = "cannot convert image \"" + file.string() + "\": " + SDL_GetError();
-        return nullptr;
-    }
-    auto texture = std::make_unique<Texture>(file.stem().string(), rgba->w, rgba->h);
-    std::vector<std::uint8_t> rows(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&rows[std::size_t(y) * std::size_t(rgba->w) * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
-                    std::size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    texture->SetPixels(rows.data());
+    DecodedImage image;
+    if (!DecodeImageFile(file, image, error)) return nullptr;
+    auto texture = std::make_unique<Texture>(file.stem().string(), image.width, image.height);
+    texture->SetPixels(image.rgba.data());
     return texture;
 }
 

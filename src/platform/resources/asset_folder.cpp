@@ -1,11 +1,11 @@
 #include "platform/resources/asset_folder.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
+
+#include "platform/backend/sdl_files.h"
 
 namespace Platform {
 namespace {
@@ -13,14 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kOverride = "POCKET_ARCADE_ASSETS";
-
-fs::path ProgramFolder() {
-    char* base = SDL_GetBasePath();
-    if (!base) return {};
-    fs::path folder(base);
-    SDL_free(base);
-    return folder;
-}
 
 // Whether `inner` lies inside `outer` (both made absolute, links resolved where they exist).
 bool Inside(const fs::path& inner, const fs::path& outer) {

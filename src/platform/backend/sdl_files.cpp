@@ -1,0 +1,85 @@
+#include "platform/backend/sdl_files.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Platform {
+
+bool DecodeWavFile(const std::filesystem::path& file, DecodedSound& out, std::string& error) {
+    SDL_AudioSpec format;
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes)) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                                        format.channels, format.freq);
+    if (built < 0) {
+        error = SDL_GetError();
+        SDL_FreeWAV(data);
+        return false;
+    }
+    std::vector<Uint8> buffer(std::size_t(bytes) * std::size_t(std::max(cvt.len_mult, 1)));
+    std::memcpy(buffer.data(), data, bytes);
+    SDL_FreeWAV(data);
+    cvt.buf = buffer.data();
+    cvt.len = int(bytes);
+    if (built > 0 && SDL_ConvertAudio(&cvt) < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const std::size_t outBytes = built > 0 ? std::size_t(cvt.len_cvt) : bytes;
+    out.samples.resize(outBytes / sizeof(std::int16_t));
+    std::memcpy(out.samples.data(), buffer.data(), out.samples.size() * sizeof(std::int16_t));
+    out.channels = format.channels;
+    out.frequency = format.freq;
+    return true;
+}
+
+bool DecodeImageFile(const std::filesystem::path& file, DecodedImage& out, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        error = "cannot read image \"" + file.string() + "\": " + IMG_GetError();
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = "cannot convert image \"" + file.string() + "\": " + SDL_GetError();
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&out.rgba[std::size_t(y) * std::size_t(rgba->w) * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
+                    std::size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::filesystem::path ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+bool OpenUrlInBrowser(const std::string& url, std::string& error) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+bool BigEndianMachine() { return SDL_BYTEORDER == SDL_BIG_ENDIAN; }
+
+}  // namespace Platform
