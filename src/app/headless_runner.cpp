@@ -23,6 +23,7 @@
 #include "platform/input/input_system.h"
 #include "platform/input/screen.h"
 #include "platform/standard_systems.h"
+#include "platform/storage/settings.h"
 
 namespace App {
 namespace {
@@ -55,7 +56,7 @@ std::int64_t FrameBudget(const RunnerOptions& o, const InputScript& script) {
 int PrintResults(const RunnerOptions& o, const std::vector<QueryPath>& queries, Platform::Engine& engine,
                  RunReport& report) {
     std::string lines;
-    if (o.dumpSettings) lines += SettingsDump(engine.settings());
+    if (o.dumpSettings) lines += SettingsDump(Platform::Settings::Store());
     for (std::size_t i = 0; i < queries.size(); ++i) {
         const FieldValue v = ReadField(engine.world(), queries[i]);
         if (!v.error.empty()) return FailWith("--query " + o.queries[i] + ": " + v.error);

@@ -6,7 +6,7 @@
 #include "platform/backend/sdl_audio_backend.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
-#include "platform/physics/pointer_on_collider.h"
+#include "platform/ui/pointer_on_collider.h"
 #include "platform/ui/ui_system.h"
 
 namespace Platform {

@@ -5,22 +5,25 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_registry.h"
-#include "platform/localization/localization_service.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/settings_store.h"
 
 namespace Platform {
 namespace {
 Engine* g_engine = nullptr;
+
+std::vector<EngineStart>& Starts() {
+    static std::vector<EngineStart> starts;
+    return starts;
 }
+}  // namespace
+
+EngineStartRegistration::EngineStartRegistration(EngineStart start) { Starts().push_back(start); }
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(g_engine) {
     g_engine = this;
     time_.fixedDeltaTime = options_.fixedDeltaTime;
     Random::Seed(options_.seed);
-    settings_ = std::make_unique<SettingsStore>(SettingsFileIn(options_.dataDir));
-    localization_ = std::make_unique<LocalizationService>(*settings_, PhraseBook::Shipped());
     world_ = std::make_unique<World>();
+    for (EngineStart start : Starts()) start(*this);
 }
 
 Engine::~Engine() {
@@ -57,7 +60,6 @@ void Engine::Step(float unscaledDt) {
     t.realtimeSinceStartup = realClock_ ? realClock_() : t.unscaledTime;
     routines_.SetClock(t.time, t.realtimeSinceStartup, t.frameCount);
     world_->SetGameTime(t.time);
-    settings_->RetryPendingWrites();
 
     for (auto& s : systems_) s.system->BeginFrame();
 

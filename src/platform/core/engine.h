@@ -38,8 +38,7 @@
 
 namespace Platform {
 
-class LocalizationService;
-class SettingsStore;
+class Engine;
 struct SceneContext;
 
 // A service driven by the frame loop. Override the phases it takes part in.
@@ -77,8 +76,6 @@ public:
     TimeState& time() { return time_; }
     const SceneParams& params() const { return options_.params; }
     SceneParams& params() { return options_.params; }
-    SettingsStore& settings() { return *settings_; }
-    LocalizationService& localization() { return *localization_; }
     const std::string& dataDir() const { return options_.dataDir; }
 
     // Services, by type. Find gives nullptr when there is none; Get asserts that there is one.
@@ -149,8 +146,6 @@ private:
     EngineOptions options_;
     RoutineScheduler routines_;
     TimeState time_;
-    std::unique_ptr<SettingsStore> settings_;  // outlives the systems and the world
-    std::unique_ptr<LocalizationService> localization_;
     ServiceRegistry services_;
     std::vector<SystemEntry> systems_;
     std::unique_ptr<World> world_;  // destroyed first: its objects' OnDestroy may use the systems
@@ -161,6 +156,16 @@ private:
     void (*prelude_)(SceneContext& scene) = nullptr;
     bool quit_ = false;
     Engine* previous_ = nullptr;
+};
+
+// A service that starts with every engine (stored settings, the language): its start function
+// runs at the end of each engine's construction, in no particular order. The service registers
+// it from its own source file, so the core names no service:
+//
+//   static const Platform::EngineStartRegistration start(&StartSettings);
+using EngineStart = void (*)(Engine& engine);
+struct EngineStartRegistration {
+    explicit EngineStartRegistration(EngineStart start);
 };
 
 // Scene loading as game code calls it.

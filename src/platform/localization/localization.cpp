@@ -5,8 +5,23 @@
 
 namespace Platform {
 
+namespace {
+
+// The language is read from stored settings as the engine starts, so a stored name it does not
+// know is reported then.
+LocalizationService& ServiceOf(Engine& engine) {
+    if (LocalizationService* service = engine.Find<LocalizationService>()) return *service;
+    return engine.AddService<LocalizationService>(Settings::Store(), PhraseBook::Shipped());
+}
+
+void StartLocalization(Engine& engine) { ServiceOf(engine); }
+
+const EngineStartRegistration start(&StartLocalization);
+
+}  // namespace
+
 LocalizationService& Localization::Service() {
-    if (Engine::HasCurrent()) return Engine::Current().localization();
+    if (Engine::HasCurrent()) return ServiceOf(Engine::Current());
     static LocalizationService detached(Settings::Store(), PhraseBook::Shipped());
     return detached;
 }

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/core/math.h"
-#include "platform/physics/ray.h"
+#include "platform/core/ray.h"
 
 namespace Platform {
 

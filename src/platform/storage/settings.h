@@ -1,5 +1,8 @@
 // Stored settings as game code reaches them: the running engine's store. Outside an engine the
 // calls go to a store kept in memory, so code run without one neither crashes nor persists.
+//
+// Every engine starts its store (in its data folder, or in memory without one) as it is made,
+// together with a system that retries, at the start of each frame, writes the file refused.
 #pragma once
 
 #include <string>

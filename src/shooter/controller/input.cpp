@@ -2,7 +2,7 @@
 // with its shoot button.
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"
-#include "platform/physics/plane.h"
+#include "platform/core/plane.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/joystick.h"
 #include "shooter/controller/vex_game_controller.h"

@@ -4,7 +4,7 @@
 
 #include "helpers/engine_fixture.h"
 #include "platform/input/screen.h"
-#include "platform/physics/plane.h"
+#include "platform/core/plane.h"
 
 using namespace Platform;
 

@@ -42,7 +42,7 @@ TEST(SettingsTest, AnEngineWithoutDataFolderKeepsSettingsInMemory) {
         Engine engine;
         Settings::SetInt("Money", 5);
         EXPECT_EQ(Settings::GetInt("Money"), 5);
-        EXPECT_TRUE(engine.settings().path().empty());
+        EXPECT_TRUE(Settings::Store().path().empty());
     }
     Engine engine;
     EXPECT_FALSE(Settings::HasKey("Money"));

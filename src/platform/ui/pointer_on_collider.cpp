@@ -1,4 +1,4 @@
-#include "platform/physics/pointer_on_collider.h"
+#include "platform/ui/pointer_on_collider.h"
 
 #include "platform/camera/camera.h"
 #include "platform/input/input_system.h"

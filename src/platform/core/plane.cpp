@@ -1,4 +1,4 @@
-#include "platform/physics/plane.h"
+#include "platform/core/plane.h"
 
 #include <cmath>
 
