@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/contact_delivery.h"
 #include "platform/physics/rigidbody.h"
 
 namespace Platform {
@@ -584,16 +585,7 @@ void BulletWorld::Step(float dt) {
 }
 
 void BulletWorld::DeliverEnters() {
-    for (std::size_t i = 0; i < enters_.size(); ++i) {
-        GameObject* a = enters_[i].first.Get();
-        GameObject* b = enters_[i].second.Get();
-        if (!a || !b || a->destroyed() || b->destroyed() || !a->activeInHierarchy() || !b->activeInHierarchy())
-            continue;
-        const ObjectRef refA = enters_[i].first, refB = enters_[i].second;
-        a->NotifyTriggerEnter(*b);
-        // The first side may have done anything, but objects are only freed at the frame's end.
-        if ((a = refA.Get()) && (b = refB.Get())) b->NotifyTriggerEnter(*a);
-    }
+    DeliverTriggerEnters(enters_);
     enters_.clear();
 }
 

@@ -1,4 +1,7 @@
 // The physics world on Bullet; private to the physics module (PhysicsSystem is its face).
+// The module has three parts: this world (colliders, bodies, Bullet, the step), the trigger
+// pairs (TriggerGrid, Overlap, TouchTracker: which pairs touch and which began to) and the
+// contact delivery (contact_delivery.h: the enters reach the objects).
 //
 // Design. Trigger contacts are found by our own pass: each step reads every collider's shape and
 // transform (stand-alone ones from their objects, a body's from the body) into a dense array of
