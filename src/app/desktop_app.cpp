@@ -21,6 +21,7 @@
 #include "platform/input/input_system.h"
 #include "platform/storage/data_folder.h"
 #include "platform/standard_systems.h"
+#include "platform/storage/settings_store.h"
 
 namespace App {
 namespace {
@@ -42,11 +43,8 @@ double SnapToRefresh(double step, double period) {
 
 // The display's refresh period in seconds, or the paced frame when the display does not say.
 double RefreshPeriod(Platform::SdlWindow& window) {
-    SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(window.handle());
-    if (!window.vsync() || display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
-        return kPacedFrameSeconds;
-    return 1.0 / mode.refresh_rate;
+    const int rate = window.vsync() ? window.displayRefreshRate() : 0;
+    return rate > 0 ? 1.0 / rate : kPacedFrameSeconds;
 }
 
 // Options that only mean something without a window (the bot also plays for a screenshot,
@@ -87,7 +85,7 @@ int RunDesktop(const RunnerOptions& options, InputScript script) {
     if (!display) return FailWith(error + "; run with --headless, or under xvfb-run");
     Platform::Engine engine(EngineOptionsFor(o));
     if (std::string problem = StartFromRecording(o, script, engine); !problem.empty()) return FailWith(problem);
-    const std::string startSettings = FormatSettingsSnapshot(engine.settings());
+    const std::string startSettings = FormatSettingsSnapshot(engine.Get<Platform::SettingsStore>());
     StartServices(engine, o, false);
 
     const bool screenshot = !o.screenshot.empty();

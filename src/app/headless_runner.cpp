@@ -24,6 +24,7 @@
 #include "platform/input/screen.h"
 #include "platform/standard_systems.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/settings_store.h"
 
 namespace App {
 namespace {
@@ -94,7 +95,7 @@ int RunHeadless(const RunnerOptions& o, InputScript script) {
     const Clock::time_point setupStart = Clock::now();
     Platform::Engine engine(EngineOptionsFor(o));
     if (std::string error = StartFromRecording(o, script, engine); !error.empty()) return FailWith(error);
-    const std::string startSettings = FormatSettingsSnapshot(engine.settings());
+    const std::string startSettings = FormatSettingsSnapshot(engine.Get<Platform::SettingsStore>());
     StartServices(engine, o, true);
     Platform::Screen::SetSize(o.windowWidth, o.windowHeight);
     Platform::Input& input = engine.GetSystem<Platform::InputSystem>()->input();

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/standard_systems.h"
+#include "platform/storage/settings_store.h"
 #include "scenes/common/persistent_objects.h"
 
 namespace App {
@@ -81,7 +82,7 @@ std::string SceneParamsError(const Platform::Engine& engine) {
 
 std::string StartFromRecording(const RunnerOptions& o, const InputScript& script, Platform::Engine& engine) {
     if (!script.settings) return {};
-    std::string error = ApplySettingsSnapshot(engine.settings(), *script.settings);
+    std::string error = ApplySettingsSnapshot(engine.Get<Platform::SettingsStore>(), *script.settings);
     return error.empty() ? error : "data folder \"" + o.dataDir + "\": " + error;
 }
 

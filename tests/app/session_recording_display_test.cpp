@@ -95,9 +95,9 @@ TEST(SessionRecordingDisplayTest, AWindowSessionReplaysHeadlessToTheSameFieldsAn
     {
         Platform::Engine engine(App::EngineOptionsFor(options));
         // Not the defaults: the replay has to start from these.
-        engine.settings().SetInt("Money", 300);
-        engine.settings().SetFloat("SoundVolume", 0);
-        const std::string startSettings = App::FormatSettingsSnapshot(engine.settings());
+        engine.Get<Platform::SettingsStore>().SetInt("Money", 300);
+        engine.Get<Platform::SettingsStore>().SetFloat("SoundVolume", 0);
+        const std::string startSettings = App::FormatSettingsSnapshot(engine.Get<Platform::SettingsStore>());
         App::StartServices(engine, options, true);
         Platform::WindowOptions windowOptions;
         windowOptions.width = 640;
@@ -141,7 +141,7 @@ TEST(SessionRecordingDisplayTest, AWindowSessionReplaysHeadlessToTheSameFieldsAn
         }
         ASSERT_TRUE(recorder->Finish(error)) << error;
         ASSERT_EQ(engine.activeScene(), "Level1");
-        windowEnd = App::SettingsDump(engine.settings());
+        windowEnd = App::SettingsDump(engine.Get<Platform::SettingsStore>());
         for (const std::string& q : queries) {
             App::QueryPath path;
             ASSERT_EQ(App::ParseQueryPath(q, path), "");

@@ -111,4 +111,11 @@ void SdlWindow::ToggleFullscreen() {
 
 void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+int SdlWindow::displayRefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 0;
+    return mode.refresh_rate;
+}
+
 }  // namespace Platform

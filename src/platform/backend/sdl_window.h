@@ -35,6 +35,8 @@ public:
     Size drawableSize() const;
     Size pointSize() const;     // the window system's points
     bool vsync() const { return vsync_; }
+    // The refresh rate of the display the window is on, in hertz, or 0 when it does not say.
+    int displayRefreshRate() const;
     std::uint32_t id() const;
     SDL_Window* handle() const { return window_; }
 
