@@ -184,7 +184,7 @@ private:
             Engine engine(engineOptions);
             // The services and persistent objects of a headless run, as the app starts them.
             App::StartServices(engine, App::RunnerOptions{}, true);
-            SettingsStore& store = engine.settings();
+            SettingsStore& store = engine.Get<SettingsStore>();
             if (round > 0) {
                 unsigned pick = unsigned(round) * 3u;
                 for (const auto& [key, type] : readKeys_) Damage(store, key, type, pick++ + unsigned(rng_() % 5));

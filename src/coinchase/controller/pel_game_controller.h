@@ -22,7 +22,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/name.h"
-#include "platform/physics/plane.h"
+#include "platform/core/plane.h"
 
 namespace Platform {
 class AudioClip;
