@@ -164,25 +164,6 @@ protected:
     Platform::GameObject& Character() { return *Controller().playerObject.Get(); }
     std::vector<Pelbrook::PelEnemy*> Critters() { return world().FindObjectsOfType<Pelbrook::PelEnemy>(); }
     std::vector<Pelbrook::PelItem*> Items() { return world().FindObjectsOfType<Pelbrook::PelItem>(); }
-    // The object at `path` from a root of the scene, active or not.
-    Platform::GameObject* Object(std::string_view path) {
-        const std::size_t slash = path.find('/');
-        std::vector<Platform::GameObject*> roots;
-        world().Roots(roots);
-        for (Platform::GameObject* r : roots)
-            if (r->name() == path.substr(0, slash) && !r->destroyed())
-                return slash == std::string_view::npos ? r : r->Find(path.substr(slash + 1));
-        return nullptr;
-    }
-    std::string TextOf(std::string_view path) {
-        Platform::GameObject* o = Object(path);
-        Platform::Text* t = o ? o->GetComponent<Platform::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    bool Shown(std::string_view path) {
-        Platform::GameObject* o = Object(path);
-        return o && o->activeInHierarchy();
-    }
     int Errors() const {
         int n = 0;
         for (const auto& line : Platform::Log::Lines()) n += line.level == Platform::LogLevel::Error;

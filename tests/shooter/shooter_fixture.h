@@ -158,21 +158,6 @@ protected:
     int EnemyCount() { return int(Enemies().size()); }
     int ItemCount() { return int(world().FindObjectsOfType<Vexmoor::VexItem>().size()); }
     int ShotCount() { return int(world().FindObjectsOfType<Vexmoor::VexShot>().size()); }
-    // The object at `path` from a root of the scene, active or not.
-    Platform::GameObject* Object(std::string_view path) {
-        const std::size_t slash = path.find('/');
-        std::vector<Platform::GameObject*> roots;
-        world().Roots(roots);
-        for (Platform::GameObject* r : roots)
-            if (r->name() == path.substr(0, slash) && !r->destroyed())
-                return slash == std::string_view::npos ? r : r->Find(path.substr(slash + 1));
-        return nullptr;
-    }
-    std::string TextOf(const char* path) {
-        Platform::GameObject* o = Object(path);
-        Platform::Text* t = o ? o->GetComponent<Platform::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
     // Kills `n` live enemies the way a shot does: a lethal hit each.
     void Kill(int n) {
         for (Vexmoor::VexEnemy* e : Enemies()) {

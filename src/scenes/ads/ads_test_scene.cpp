@@ -13,15 +13,14 @@
 #include "common/load_level.h"
 #include "common/select_button.h"
 #include "platform/ads/ad_service.h"
-#include "platform/camera/camera.h"
 #include "platform/core/scene_params.h"
 #include "platform/core/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scenes/common/cancel_presses.h"
 #include "scenes/common/menu_audio.h"
+#include "scenes/common/menu_screen.h"
 #include "scenes/kit/kit.h"
-#include "shell/restore_time_scale.h"
 
 namespace Scenes {
 namespace {
@@ -69,12 +68,7 @@ Button& PlainVideoButton(GameObject& canvas, const char* name, const char* label
 
 void BuildAdsTest(SceneContext& scene) {
     World& world = scene.world;
-    world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
-    GameObject& camera = world.CreateObject("Main Camera");
-    camera.SetTag(Name("MainCamera"));
-    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = Palette::kBackdrop; });
-    MenuAudio::MakeMusic(world);
-    const MenuAudio::Clips clips = MenuAudio::Sounds();
+    const MenuAudio::Clips clips = MenuScreen::Begin(world);
 
     GameObject& canvas = MakeCanvas(world, "AdsTestCanvas", 0);
     MakeBackdrop(canvas);

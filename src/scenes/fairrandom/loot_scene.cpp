@@ -11,7 +11,6 @@
 #include "fairrandom/manager.h"
 #include "fairrandom/random_holder.h"
 #include "fairrandom/random_test.h"
-#include "platform/camera/camera.h"
 #include "platform/core/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -19,10 +18,10 @@
 #include "scenes/common/cancel_presses.h"
 #include "scenes/common/language_button.h"
 #include "scenes/common/menu_audio.h"
+#include "scenes/common/menu_screen.h"
 #include "scenes/common/transition.h"
 #include "scenes/fairrandom/loot_pictures.h"
 #include "scenes/kit/kit.h"
-#include "shell/restore_time_scale.h"
 #include "shell/screen_shot.h"
 
 namespace Scenes {
@@ -104,12 +103,7 @@ Loot::Lootable& Panel(GameObject& canvas, const char* name, int index) {
 
 void BuildLootDemo(SceneContext& scene) {
     World& world = scene.world;
-    world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
-    GameObject& camera = world.CreateObject("Main Camera");
-    camera.SetTag(Name("MainCamera"));
-    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = Palette::kBackdrop; });
-    MenuAudio::MakeMusic(world);
-    const MenuAudio::Clips clips = MenuAudio::Sounds();
+    const MenuAudio::Clips clips = MenuScreen::Begin(world);
     GameObject& fade = Transition::FadeTemplate(world);
     world.CreateObject("FairRandomManager").AddComponent<FairRandom::Manager>();
 

@@ -8,20 +8,19 @@
 
 #include "common/load_level.h"
 #include "common/select_button.h"
-#include "platform/camera/camera.h"
 #include "platform/core/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/common/language_button.h"
 #include "scenes/common/menu_audio.h"
+#include "scenes/common/menu_screen.h"
 #include "scenes/common/transition.h"
 #include "scenes/hub/hub_decor.h"
 #include "scenes/kit/kit.h"
 #include "shell/app_quit.h"
 #include "shell/hand_switch.h"
 #include "shell/random_show_character.h"
-#include "shell/restore_time_scale.h"
 #include "shell/screen_shot.h"
 
 namespace Scenes {
@@ -86,12 +85,7 @@ Button& MakeGameCard(GameObject& canvas, const GameCard& game, const Spot& spot,
 
 void BuildHub(SceneContext& scene) {
     World& world = scene.world;
-    world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
-    GameObject& camera = world.CreateObject("Main Camera");
-    camera.SetTag(Name("MainCamera"));
-    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = Palette::kBackdrop; });
-    MenuAudio::MakeMusic(world);
-    const MenuAudio::Clips clips = MenuAudio::Sounds();
+    const MenuAudio::Clips clips = MenuScreen::Begin(world);
     GameObject& fade = Transition::FadeTemplate(world);
     GameObject& quitter = world.CreateObject("AppQuit");
     quitter.AddComponent<Shell::AppQuit>();

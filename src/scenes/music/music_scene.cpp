@@ -6,7 +6,6 @@
 
 #include "common/load_level.h"
 #include "music/now_playing.h"
-#include "platform/camera/camera.h"
 #include "platform/core/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -15,10 +14,10 @@
 #include "scenes/common/cancel_presses.h"
 #include "scenes/common/language_button.h"
 #include "scenes/common/menu_audio.h"
+#include "scenes/common/menu_screen.h"
 #include "scenes/common/transition.h"
 #include "scenes/kit/kit.h"
 #include "scenes/music/music_screen.h"
-#include "shell/restore_time_scale.h"
 #include "shell/screen_shot.h"
 
 namespace Scenes {
@@ -60,12 +59,7 @@ Spot At(Vec2 landscape, Vec2 portrait, Vec2 size, Vec2 portraitSize) {
 
 void BuildMusic(SceneContext& scene) {
     World& world = scene.world;
-    world.CreateObject("RestoreTimeScale").AddComponent<Shell::RestoreTimeScale>();
-    GameObject& camera = world.CreateObject("Main Camera");
-    camera.SetTag(Name("MainCamera"));
-    camera.AddComponent<Camera>([](Camera& c) { c.backgroundColor = Palette::kBackdrop; });
-    MenuAudio::MakeMusic(world);
-    const MenuAudio::Clips clips = MenuAudio::Sounds();
+    const MenuAudio::Clips clips = MenuScreen::Begin(world);
     GameObject& fade = Transition::FadeTemplate(world);
 
     GameObject& canvas = Kit::MakeCanvas(world, "MusicCanvas", 0);
