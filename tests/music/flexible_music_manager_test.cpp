@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "helpers/sound_files.h"
+#include "helpers/temp_folder.h"
 #include "music/music_fixture.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/resources/resources.h"
@@ -327,6 +331,61 @@ TEST_F(MusicManagerTest, LoadingFromResourcesAddsEachClipOnce) {
     EXPECT_EQ(m.GetPlayListLength(), 3);
     EXPECT_FALSE(m.LoadClipFromResources("musictest/Missing"));
     EXPECT_EQ(m.GetPlayListLength(), 3);
+}
+
+// A sound device as far as the clips see it: starting a voice reads the clip's samples.
+class SampleReadingBackend : public AudioBackend {
+public:
+    Voice Start(const AudioClip& clip, double, float, float, bool) override {
+        return clip.samples().empty() ? 0 : ++voices_;
+    }
+    void Stop(Voice) override {}
+    void SetPaused(Voice, bool) override {}
+    void SetVolume(Voice, float) override {}
+    bool audible() const override { return true; }
+
+private:
+    Voice voices_ = 0;
+};
+
+class MusicFilesTest : public TestSupport::EngineFixture {
+protected:
+    MusicFilesTest() {
+        engine.AddSystem<AudioSystem>(std::make_unique<SampleReadingBackend>());
+        std::filesystem::create_directories(folder.File("music"));
+        for (const char* name : {"Dawn", "Dusk", "Noon"}) TestSupport::WriteOgg(folder.File(std::string("music/") + name + ".ogg"), 11025, 1, 22050);
+        Resources::SetAssetDirectory(folder.path());
+    }
+    ~MusicFilesTest() override {
+        Resources::Clear();
+        Resources::SetAssetDirectory({});
+    }
+    static int Decoded(const FlexibleMusicManager& m) {
+        int n = 0;
+        for (const AudioClip* clip : m.playList) n += clip->decoded();
+        return n;
+    }
+    TestSupport::TempFolder folder;
+};
+
+TEST_F(MusicFilesTest, TracksAreDecodedOnlyWhenADeviceFirstPlaysThem) {
+    GameObject& o = world().CreateObject("Music");
+    o.AddComponent<AudioSource>();
+    FlexibleMusicManager& m = o.AddComponent<FlexibleMusicManager>();
+    ASSERT_EQ(m.LoadClipsFromResources("music"), 3);
+    Frames(2);
+    EXPECT_EQ(Decoded(m), 0);
+    EXPECT_FLOAT_EQ(m.GetPlayListClip(2)->length(), 0.5f);  // known without decoding
+
+    m.Play();
+    Frames(2);
+    EXPECT_TRUE(m.IsPlaying());
+    EXPECT_TRUE(m.NowPlaying()->decoded());
+    EXPECT_EQ(Decoded(m), 1);  // the other two wait for their turn
+    m.MoveForward(0.2f);
+    EXPECT_FLOAT_EQ(m.LengthInSeconds(), 0.5f);
+    EXPECT_EQ(m.NowPlaying()->samplesPerChannel(), 11025);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
 }  // namespace

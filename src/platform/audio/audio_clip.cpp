@@ -6,8 +6,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/backend/sdl_files.h"
+#include "platform/core/log.h"
 
 namespace Platform {
 namespace {
@@ -23,28 +25,55 @@ std::unique_ptr<AudioClip> DecodeWav(const std::filesystem::path& file, std::str
     return AudioClip::FromSamples(file.stem().string(), std::move(sound.samples), sound.channels, sound.frequency);
 }
 
-std::unique_ptr<AudioClip> DecodeOgg(const std::filesystem::path& file, std::string& error) {
-    OggVorbis_File vf;
+struct OggLayout {
+    int channels = 0;
+    int frequency = 0;
+    ogg_int64_t frames = 0;  // 0 or less: not known without reading the whole stream
+};
+
+// Opens `file` and checks that it is one mono or multichannel stream under an hour long.
+bool OpenOgg(const std::filesystem::path& file, OggVorbis_File& vf, OggLayout& layout, std::string& error) {
     if (ov_fopen(file.string().c_str(), &vf) != 0) {
         error = "not an Ogg Vorbis file";
-        return nullptr;
+        return false;
     }
     vorbis_info* info = ov_info(&vf, -1);
-    const int channels = info ? info->channels : 0;
-    const int frequency = info ? int(info->rate) : 0;
-    if (channels <= 0 || frequency <= 0 || ov_streams(&vf) != 1) {
+    layout.channels = info ? info->channels : 0;
+    layout.frequency = info ? int(info->rate) : 0;
+    if (layout.channels <= 0 || layout.frequency <= 0 || ov_streams(&vf) != 1) {
         ov_clear(&vf);
         error = "unsupported Ogg Vorbis layout";
-        return nullptr;
+        return false;
     }
-    const ogg_int64_t frames = ov_pcm_total(&vf, -1);
-    if (frames > 0 && double(frames) / frequency > kMaxSeconds) {
+    layout.frames = ov_pcm_total(&vf, -1);
+    if (layout.frames > 0 && double(layout.frames) / layout.frequency > kMaxSeconds) {
         ov_clear(&vf);
         error = "longer than an hour";
-        return nullptr;
+        return false;
     }
-    std::vector<std::int16_t> samples;
-    if (frames > 0) samples.reserve(std::size_t(frames) * std::size_t(channels));
+    return true;
+}
+
+bool ReadOggLayout(const std::filesystem::path& file, OggLayout& layout, std::string& error) {
+    OggVorbis_File vf;
+    if (!OpenOgg(file, vf, layout, error)) return false;
+    ov_clear(&vf);
+    return true;
+}
+
+// Decodes the whole of `file`, which must still have the layout `expected` (when given).
+bool ReadOggSamples(const std::filesystem::path& file, const OggLayout* expected, std::vector<std::int16_t>& samples,
+                    std::string& error) {
+    OggVorbis_File vf;
+    OggLayout layout;
+    if (!OpenOgg(file, vf, layout, error)) return false;
+    if (expected && (layout.channels != expected->channels || layout.frequency != expected->frequency)) {
+        ov_clear(&vf);
+        error = "the file changed since it was loaded";
+        return false;
+    }
+    const int channels = layout.channels, frequency = layout.frequency;
+    if (layout.frames > 0) samples.reserve(std::size_t(layout.frames) * std::size_t(channels));
     char chunk[16384];
     int section = 0;
     for (;;) {
@@ -54,7 +83,7 @@ std::unique_ptr<AudioClip> DecodeOgg(const std::filesystem::path& file, std::str
             if (got == OV_HOLE) continue;  // a gap in the stream: decoding goes on after it
             ov_clear(&vf);
             error = "damaged Ogg Vorbis data";
-            return nullptr;
+            return false;
         }
         const std::size_t n = std::size_t(got) / sizeof(std::int16_t);
         const std::size_t at = samples.size();
@@ -63,11 +92,11 @@ std::unique_ptr<AudioClip> DecodeOgg(const std::filesystem::path& file, std::str
         if (double(samples.size()) / channels / frequency > kMaxSeconds) {
             ov_clear(&vf);
             error = "longer than an hour";
-            return nullptr;
+            return false;
         }
     }
     ov_clear(&vf);
-    return AudioClip::FromSamples(file.stem().string(), std::move(samples), channels, frequency);
+    return true;
 }
 
 }  // namespace
@@ -107,9 +136,36 @@ std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (ext == ".wav") return DecodeWav(file, error);
-    if (ext == ".ogg") return DecodeOgg(file, error);
-    error = "not a WAV or OGG file";
-    return nullptr;
+    if (ext != ".ogg") {
+        error = "not a WAV or OGG file";
+        return nullptr;
+    }
+    OggLayout layout;
+    if (!ReadOggLayout(file, layout, error)) return nullptr;
+    if (layout.frames <= 0) {  // the length is only known by reading it all
+        std::vector<std::int16_t> samples;
+        if (!ReadOggSamples(file, nullptr, samples, error)) return nullptr;
+        return FromSamples(file.stem().string(), std::move(samples), layout.channels, layout.frequency);
+    }
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = file.stem().string();
+    clip->channels_ = layout.channels;
+    clip->frequency_ = layout.frequency;
+    clip->length_ = float(double(layout.frames) / layout.frequency);
+    clip->undecoded_ = file;
+    return clip;
+}
+
+void AudioClip::Decode() const {
+    const std::filesystem::path file = std::exchange(undecoded_, {});
+    const OggLayout expected{channels_, frequency_, 0};
+    std::string error;
+    if (!ReadOggSamples(file, &expected, samples_, error)) {
+        samples_.clear();
+        Log::Error("Cannot decode sound file " + file.string() + ": " + error + "; \"" + name + "\" stays silent");
+        return;
+    }
+    samples_.resize(samples_.size() - samples_.size() % std::size_t(channels_));
 }
 
 }  // namespace Platform

@@ -1,6 +1,9 @@
 // A sound: interleaved 16-bit PCM samples with a channel count and a sample rate, read from a WAV
 // or OGG file under assets/ (through the resource store) or made in code (the synthesizer, or a
-// silent clip of a given length for timelines that need no sound).
+// silent clip of a given length for timelines that need no sound). An OGG file is read at load
+// only as far as its layout and length; its samples are decoded the first time they are asked
+// for (a sound device starting it), so loading a play list costs no decoding and a run that never
+// plays a track to a device never decodes it. Clips are used on the engine's frame thread.
 #pragma once
 
 #include <array>
@@ -27,19 +30,29 @@ public:
                                                  int channels, int frequency);
     // A clip of `lengthSeconds` with no samples: it plays silently and ends on time.
     static std::unique_ptr<AudioClip> Silent(std::string name, float lengthSeconds);
-    // Decodes a WAV or OGG file; nullptr and `error` set when it cannot.
+    // Reads a WAV or OGG file (an OGG's samples wait for first use); nullptr and `error` set when
+    // it cannot. A damaged OGG body found later leaves the clip silent, with one error line.
     static std::unique_ptr<AudioClip> LoadFile(const std::filesystem::path& file, std::string& error);
 
     float length() const { return length_; }    // seconds
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }  // sample frames per second
-    int samplesPerChannel() const { return channels_ ? int(samples_.size() / std::size_t(channels_)) : 0; }
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    int samplesPerChannel() const { return channels_ ? int(samples().size() / std::size_t(channels_)) : 0; }
+    // Decodes the clip's file first if it has not been yet.
+    const std::vector<std::int16_t>& samples() const {
+        if (!undecoded_.empty()) Decode();
+        return samples_;
+    }
+    // False while the samples of a file read at load are still to be decoded.
+    bool decoded() const { return undecoded_.empty(); }
     // Unique for the life of the process; backends key their converted copies by it.
     std::uint64_t serial() const { return serial_; }
 
 private:
-    std::vector<std::int16_t> samples_;
+    void Decode() const;
+
+    mutable std::vector<std::int16_t> samples_;
+    mutable std::filesystem::path undecoded_;  // the file whose samples are still to be read
     int channels_ = 1;
     int frequency_ = 22050;
     float length_ = 0;

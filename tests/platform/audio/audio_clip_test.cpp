@@ -4,6 +4,7 @@
 
 #include "helpers/sound_files.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/log.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -38,14 +39,45 @@ TEST_F(AudioClipTest, WavFilesOfEitherDepthBecomeSixteenBitSamples) {
     }
 }
 
-TEST_F(AudioClipTest, OggFilesDecodeToTheirFullLength) {
+TEST_F(AudioClipTest, OggFilesKnowTheirLengthAtLoadAndDecodeToItOnFirstUse) {
     TestSupport::WriteOgg(dir / "theme.ogg", 22050, 2, 22050);
     std::string error;
     auto clip = AudioClip::LoadFile(dir / "theme.ogg", error);
     ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->name, "theme");
     EXPECT_EQ(clip->channels(), 2);
-    EXPECT_EQ(clip->samplesPerChannel(), 22050);
+    EXPECT_EQ(clip->frequency(), 22050);
     EXPECT_FLOAT_EQ(clip->length(), 1);
+    EXPECT_FALSE(clip->decoded());
+    EXPECT_EQ(clip->samplesPerChannel(), 22050);
+    EXPECT_TRUE(clip->decoded());
+    EXPECT_FLOAT_EQ(clip->length(), 1);
+}
+
+TEST_F(AudioClipTest, AnOggFileGoneOrChangedBeforeFirstUseLeavesItsClipSilentWithOneErrorLine) {
+    struct Case {
+        const char* what;
+        bool replace;  // by a stereo file; else removed
+        const char* says;
+    };
+    for (const Case& c : {Case{"removed", false, "not an Ogg Vorbis file"},
+                          Case{"replaced", true, "the file changed since it was loaded"}}) {
+        const fs::path file = dir / (std::string(c.what) + ".ogg");
+        TestSupport::WriteOgg(file, 8000, 1, 22050);
+        std::string error;
+        auto clip = AudioClip::LoadFile(file, error);
+        ASSERT_NE(clip, nullptr) << error;
+        fs::remove(file);
+        if (c.replace) TestSupport::WriteOgg(file, 8000, 2, 22050);
+        Log::SetEcho(false);
+        Log::Clear();
+        EXPECT_TRUE(clip->samples().empty()) << c.what;
+        EXPECT_TRUE(clip->samples().empty()) << c.what;  // tried once, not again
+        EXPECT_EQ(Log::Count(LogLevel::Error), 1) << c.what;
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, c.says)) << c.what;
+        EXPECT_FLOAT_EQ(clip->length(), 8000.0f / 22050) << c.what;
+        Log::SetEcho(true);
+    }
 }
 
 TEST_F(AudioClipTest, UnreadableFilesSayWhy) {
