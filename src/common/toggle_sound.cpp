@@ -40,118 +40,78 @@ void ShowState(Platform::GameObject& object, float state) {
     }
 }
 
-}  // namespace
-
-namespace Vexmoor {
-
-void VexToggleSound::FindSoundObject() {
-    if (soundObject || soundObjectTag.empty()) return;
-    if (Platform::GameObject* tagged = gameObject().world().FindWithTag(Platform::Name(soundObjectTag)))
-        soundObject = tagged;
+// The three games' switches differ only in their fields: the shooter's and the coin-chase game's
+// look their object up by tag while none is set, the lane game's never does. One implementation
+// serves all three.
+template <class Switch>
+void FindSoundObject(Switch& s) {
+    if constexpr (requires { s.soundObjectTag; }) {
+        if (s.soundObject || s.soundObjectTag.empty()) return;
+        if (Platform::GameObject* tagged = s.gameObject().world().FindWithTag(Platform::Name(s.soundObjectTag)))
+            s.soundObject = tagged;
+    }
 }
 
-void VexToggleSound::Awake() {
-    FindSoundObject();
-    float fallback = currentState;
-    if (soundObject)
-        if (Platform::AudioSource* source = SourceOf(soundObject)) fallback = source->volume;
-    if (Platform::Settings::HasKey(stateSettingKey))
-        currentState = SaneVolume(Platform::Settings::GetFloat(stateSettingKey, fallback), fallback, stateSettingKey);
+template <class Switch>
+void SwitchSetSound(Switch& s) {
+    FindSoundObject(s);
+    Platform::Settings::SetFloat(s.stateSettingKey, s.currentState);
+    ShowState(s.gameObject(), s.currentState);
+    if (Platform::AudioSource* source = SourceOf(s.soundObject)) source->volume = s.currentState;
+}
+
+template <class Switch>
+void SwitchAwake(Switch& s) {
+    FindSoundObject(s);
+    float fallback = s.currentState;
+    if (Platform::AudioSource* source = SourceOf(s.soundObject)) fallback = source->volume;
+    if (Platform::Settings::HasKey(s.stateSettingKey))
+        s.currentState =
+            SaneVolume(Platform::Settings::GetFloat(s.stateSettingKey, fallback), fallback, s.stateSettingKey);
     else
-        currentState = fallback;
-    SetSound();
+        s.currentState = fallback;
+    SwitchSetSound(s);
 }
 
-void VexToggleSound::SetSound() {
-    FindSoundObject();
-    Platform::Settings::SetFloat(stateSettingKey, currentState);
-    ShowState(gameObject(), currentState);
-    if (Platform::AudioSource* source = SourceOf(soundObject)) source->volume = currentState;
+template <class Switch>
+void SwitchToggleSound(Switch& s) {
+    s.currentState = 1 - s.currentState;
+    SwitchSetSound(s);
 }
 
-void VexToggleSound::ToggleSound() {
-    currentState = 1 - currentState;
-    SetSound();
-}
-
-void VexToggleSound::StartSound() {
-    Platform::AudioSource* source = SourceOf(soundObject);
+template <class Switch>
+void SwitchStartSound(Switch& s) {
+    Platform::AudioSource* source = SourceOf(s.soundObject);
     if (!source) return;
     source->Stop();
     source->Play();
 }
+
+}  // namespace
+
+namespace Vexmoor {
+
+void VexToggleSound::Awake() { SwitchAwake(*this); }
+void VexToggleSound::SetSound() { SwitchSetSound(*this); }
+void VexToggleSound::ToggleSound() { SwitchToggleSound(*this); }
+void VexToggleSound::StartSound() { SwitchStartSound(*this); }
 
 }  // namespace Vexmoor
 
 namespace Dunmarra {
 
-void DunToggleSound::Awake() {
-    float fallback = currentState;
-    if (Platform::AudioSource* source = SourceOf(soundObject)) fallback = source->volume;
-    if (Platform::Settings::HasKey(stateSettingKey))
-        currentState = SaneVolume(Platform::Settings::GetFloat(stateSettingKey, fallback), fallback, stateSettingKey);
-    else
-        currentState = fallback;
-    SetSound();
-}
-
-void DunToggleSound::SetSound() {
-    Platform::Settings::SetFloat(stateSettingKey, currentState);
-    ShowState(gameObject(), currentState);
-    if (Platform::AudioSource* source = SourceOf(soundObject)) source->volume = currentState;
-}
-
-void DunToggleSound::ToggleSound() {
-    currentState = 1 - currentState;
-    SetSound();
-}
-
-void DunToggleSound::StartSound() {
-    Platform::AudioSource* source = SourceOf(soundObject);
-    if (!source) return;
-    source->Stop();
-    source->Play();
-}
+void DunToggleSound::Awake() { SwitchAwake(*this); }
+void DunToggleSound::SetSound() { SwitchSetSound(*this); }
+void DunToggleSound::ToggleSound() { SwitchToggleSound(*this); }
+void DunToggleSound::StartSound() { SwitchStartSound(*this); }
 
 }  // namespace Dunmarra
 
 namespace Pelbrook::Types {
 
-void PelToggleSound::FindSoundObject() {
-    if (soundObject || soundObjectTag.empty()) return;
-    if (Platform::GameObject* tagged = gameObject().world().FindWithTag(Platform::Name(soundObjectTag)))
-        soundObject = tagged;
-}
-
-void PelToggleSound::Awake() {
-    FindSoundObject();
-    float fallback = currentState;
-    if (soundObject)
-        if (Platform::AudioSource* source = SourceOf(soundObject)) fallback = source->volume;
-    if (Platform::Settings::HasKey(stateSettingKey))
-        currentState = SaneVolume(Platform::Settings::GetFloat(stateSettingKey, fallback), fallback, stateSettingKey);
-    else
-        currentState = fallback;
-    SetSound();
-}
-
-void PelToggleSound::SetSound() {
-    FindSoundObject();
-    Platform::Settings::SetFloat(stateSettingKey, currentState);
-    ShowState(gameObject(), currentState);
-    if (Platform::AudioSource* source = SourceOf(soundObject)) source->volume = currentState;
-}
-
-void PelToggleSound::ToggleSound() {
-    currentState = 1 - currentState;
-    SetSound();
-}
-
-void PelToggleSound::StartSound() {
-    Platform::AudioSource* source = SourceOf(soundObject);
-    if (!source) return;
-    source->Stop();
-    source->Play();
-}
+void PelToggleSound::Awake() { SwitchAwake(*this); }
+void PelToggleSound::SetSound() { SwitchSetSound(*this); }
+void PelToggleSound::ToggleSound() { SwitchToggleSound(*this); }
+void PelToggleSound::StartSound() { SwitchStartSound(*this); }
 
 }  // namespace Pelbrook::Types

@@ -39,9 +39,6 @@ public:
         b.Op("ToggleSound", &VexToggleSound::ToggleSound);
         b.Op("StartSound", &VexToggleSound::StartSound);
     }
-
-private:
-    void FindSoundObject();
 };
 
 }  // namespace Vexmoor
@@ -104,9 +101,6 @@ public:
         b.Op("ToggleSound", &PelToggleSound::ToggleSound);
         b.Op("StartSound", &PelToggleSound::StartSound);
     }
-
-private:
-    void FindSoundObject();
 };
 
 }  // namespace Pelbrook::Types
