@@ -2,21 +2,37 @@
 
 #include "platform/core/game_object.h"
 #include "platform/device/device.h"
-#include "platform/ui/text.h"
 #include "platform/render/text_mesh.h"
+#include "platform/ui/phrase_label.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+// A text that follows the language (a phrase label on it) takes the prompt as its phrase, so the
+// prompt is rewritten on a change of language; true when there is one.
+bool GiveToPhraseLabel(Platform::Component& prompt, const std::string& text) {
+    Platform::PhraseLabel* label = prompt.GetComponent<Platform::PhraseLabel>();
+    if (!label) return false;
+    label->SetPhrase(text);
+    return true;
+}
+
+}  // namespace
 
 namespace Dunmarra {
 
 void DunTextByPlatform::Start() {
     Platform::Text* text = GetComponent<Platform::Text>();
     if (!text) return;
+    const std::string* prompt = nullptr;
     switch (Platform::Device::kind()) {
-        case Platform::DeviceKind::Desktop: text->text = computerText; break;
-        case Platform::DeviceKind::Phone: text->text = mobileText; break;
-        case Platform::DeviceKind::Console: text->text = consoleText; break;
+        case Platform::DeviceKind::Desktop: prompt = &computerText; break;
+        case Platform::DeviceKind::Phone: prompt = &mobileText; break;
+        case Platform::DeviceKind::Console: prompt = &consoleText; break;
         case Platform::DeviceKind::Editor:
-        case Platform::DeviceKind::Other: break;
+        case Platform::DeviceKind::Other: return;
     }
+    if (!GiveToPhraseLabel(*this, *prompt)) text->text = *prompt;
 }
 
 }  // namespace Dunmarra
@@ -34,7 +50,7 @@ void PelTextByPlatform::Start() {
         case DeviceKind::Console: prompt = &consoleText; break;
         case DeviceKind::Other: return;
     }
-    if (!prompt) return;
+    if (!prompt || GiveToPhraseLabel(*this, *prompt)) return;
     if (auto* text = GetComponent<Platform::Text>()) text->text = *prompt;
     if (auto* mesh = GetComponent<Platform::TextMesh>()) mesh->text = *prompt;
 }

@@ -1,5 +1,7 @@
 // Start prompts worded for the device the app runs on: after set-up the text on the same object
-// becomes the computer's, the phone's or the console's wording.
+// becomes the computer's, the phone's or the console's wording. With a phrase label on the
+// object the wording is a phrase name: the label shows it in the current language and keeps it
+// in step with a change of language.
 #pragma once
 
 #include <string>

@@ -4,6 +4,8 @@
 #include "helpers/engine_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/device/device.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/phrase_label.h"
 #include "platform/ui/text.h"
 
 using namespace Platform;
@@ -31,6 +33,26 @@ TEST_F(TextByPlatformTest, TheLaneGamesPromptFollowsTheDeviceAndTheEditorKeepsTh
         Frames(1);
         EXPECT_EQ(text.text, k.shown);
     }
+}
+
+TEST_F(TextByPlatformTest, WithAPhraseLabelEitherGamesPromptIsAPhraseAndFollowsTheLanguage) {
+    Device::SetKind(DeviceKind::Phone);
+    Text* texts[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject& o = world().CreateObject("Prompt");
+        texts[i] = &o.AddComponent<Text>([](Text& t) { t.text = "CLICK TO START"; });
+        PhraseLabel::Attach(*texts[i]);
+        if (i == 0)
+            o.AddComponent<Dunmarra::DunTextByPlatform>();
+        else
+            o.AddComponent<Pelbrook::Types::PelTextByPlatform>();
+    }
+    Frames(1);
+    for (Text* t : texts) EXPECT_EQ(t->text, "TAP TO START");
+    Localization::SetCurrentLanguage("Chinese");
+    Frames(1);
+    for (Text* t : texts) EXPECT_EQ(t->text, "轻触开始");
+    Localization::SetCurrentLanguage("English");
 }
 
 }  // namespace

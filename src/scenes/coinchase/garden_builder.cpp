@@ -17,6 +17,7 @@
 #include "scenes/coinchase/garden_sounds.h"
 #include "scenes/coinchase/garden_templates.h"
 #include "scenes/kit/ui_kit.h"
+#include "shell/joystick_switcher.h"
 #include "shell/restore_time_scale.h"
 
 namespace Scenes {
@@ -131,6 +132,7 @@ void BuildGarden(SceneContext& scene, const GardenPlan& plan) {
         c.soundGameOver = sounds.gameOver;
         c.soundGameSuccess = sounds.success;
     });
+    hud.joystickSwitch->useJoystick = controllerObject.GetComponent<PelGameController>()->UseJoyStick;
     Kit::MakeEventSystem(world, hud.howTo->Find("Card/Actions/PlayButton"));
 }
 

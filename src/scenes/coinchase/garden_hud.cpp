@@ -6,7 +6,6 @@
 #include "ads/wispelle_ads_trigger.h"
 #include "coinchase/coinchase_keys.h"
 #include "coinchase/pel_animate_ui.h"
-#include "common/button_function.h"
 #include "common/play_sound.h"
 #include "common/remove_after_time.h"
 #include "common/select_button.h"
@@ -26,6 +25,7 @@
 #include "scenes/coinchase/garden_widgets.h"
 #include "scenes/coinchase/pel_sound_button.h"
 #include "scenes/kit/kit.h"
+#include "shell/joystick_switcher.h"
 
 namespace Scenes {
 
@@ -60,30 +60,24 @@ GameObject& Progress(GameObject& canvas) {
     return bar.gameObject();
 }
 
-// Finger or stick: two buttons that tell the controller how to steer; the lit one is in use.
-void SteeringSwitch(GameObject& canvas, GameObject& controller, const GardenSounds& sounds) {
-    GameObject& group = Kit::MakeElement(canvas, "Steering",
-                                         Spot(Place::At({1, 0}, {-24, 24}, {330, 76}), Place::At({0.5f, 0}, {0, 28}, {360, 84})));
-    Button& finger = Kit::MakeButton(group, "FingerButton", Place::At({0, 0.5f}, {0, 0}, {160, 76}), Kit::Phrase("FINGER"));
-    Button& stick = Kit::MakeButton(group, "StickButton", Place::At({1, 0.5f}, {0, 0}, {160, 76}), Kit::Phrase("STICK"));
-    for (auto [button, op] : {std::pair{&finger, "JoystickOff"}, std::pair{&stick, "JoystickOn"}}) {
-        button->navigation = NavigationMode::None;  // the arrows steer during play
-        button->gameObject().AddComponent<Pelbrook::PelButtonFunction>([&](Pelbrook::PelButtonFunction& f) {
-            f.mouseDownFunction = op;
-        });
-        Bind(*button, button->gameObject(), "ExecuteMouseDown");
-        ClickSound(*button, controller, sounds.click);
-    }
-    group.AddComponent<SteeringMarks>([&](SteeringMarks& m) {
-        m.finger = finger.gameObject().GetComponent<Image>();
-        m.stick = stick.gameObject().GetComponent<Image>();
-    });
+// The joystick switch, as the shooter's: one button that flips the controller between the
+// on-screen stick and the pointer, white while the stick is in use. The arrows steer during play,
+// so it takes no key focus.
+Shell::JoystickSwitcher& SteeringSwitch(GameObject& canvas, GameObject& controller, const GardenSounds& sounds) {
+    Button& stick = Kit::MakeButton(canvas, "JoystickSwitch",
+                                    Spot(Place::At({1, 1}, {-24, -126}, {96, 96}), Place::At({1, 1}, {-128, -18}, {96, 96})),
+                                    Kit::Phrase("STICK"), Palette::kButton, Type::kHint, Palette::kInk);  // on white or grey
+    stick.navigation = NavigationMode::None;
+    Shell::JoystickSwitcher& switcher = stick.gameObject().AddComponent<Shell::JoystickSwitcher>(
+        [&](Shell::JoystickSwitcher& j) { j.controller = controller.ref(); });
+    Bind(stick, stick.gameObject(), "Switch");
+    ClickSound(stick, controller, sounds.click);
+    return switcher;
 }
 
 // The display keeps to the edges. Landscape: the score at the upper left with the power-up icons
-// under it, the level in the middle, pause at the upper right, the switch at the lower right.
-// Portrait: score and pause on the first row, the level and the icons under them, the switch at
-// the bottom in thumb reach.
+// under it, the level in the middle, pause at the upper right with the joystick switch under it.
+// Portrait: score, the switch and pause on the first row, the level and the icons under them.
 GameObject& GameCanvas(World& world, GameObject& controller, const GardenPlan& plan, const GardenSounds& sounds,
                        GardenHud& hud) {
     GameObject& canvas = Kit::MakeCanvas(world, "GameCanvas", 1);
@@ -107,7 +101,7 @@ GameObject& GameCanvas(World& world, GameObject& controller, const GardenPlan& p
     Bind(pause, controller, "Pause", Arg(true));
     ClickSound(pause, controller, sounds.click);
 
-    SteeringSwitch(canvas, controller, sounds);
+    hud.joystickSwitch = &SteeringSwitch(canvas, controller, sounds);
 
     Image& pad = Kit::MakePanel(canvas, "Joystick", Spot(Place::At({0, 0}, {50, 50}, {240, 240}), Place::At({0, 0}, {40, 140}, {260, 260})),
                                 Palette::WithAlpha(Palette::kText, 0.28f));
@@ -232,11 +226,12 @@ GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& p
         Kit::MakeLabel(cell, "Name", Place::At({0.5f, 0}, {0, 0}, {-1, 60}), Kit::Phrase(p.phrase), Type::kCaption, Palette::kText).wrap =
             true;
     }
-    Button& play = Kit::AddAction(popup, "PlayButton", "", true);
+    Button& play = Kit::AddAction(popup, "PlayButton", Kit::Phrase("CLICK TO PLAY"), true);
+    // The prompt's words are phrases, so it follows the language as well as the device.
     play.gameObject().Find("Label")->AddComponent<Pelbrook::Types::PelTextByPlatform>([](Pelbrook::Types::PelTextByPlatform& t) {
-        t.computerText = Localization::GetText("CLICK TO PLAY");
-        t.mobileText = Localization::GetText("TAP TO PLAY");
-        t.consoleText = Localization::GetText("PRESS 'A' TO PLAY");
+        t.computerText = "CLICK TO PLAY";
+        t.mobileText = "TAP TO PLAY";
+        t.consoleText = "PRESS 'A' TO PLAY";
     });
     // A tap or click anywhere lets the game go too, as does Enter or the pad's A on the button.
     Button& anywhere = Kit::MakeButton(*popup.canvas, "TapAnywhere", Place::Stretch(), "", Palette::kClear);

@@ -1,5 +1,5 @@
 // The coin-chase game's screens: the in-game display (score, level progress, the power-up icons,
-// the pause button, the finger and stick switch, the on-screen joystick), the level-up banner,
+// the pause button, the joystick switch, the on-screen joystick), the level-up banner,
 // the ready-go banner, the how-to card over the paused start, and the pause, game-over and
 // success screens with score, best and buttons in key focus.
 #pragma once
@@ -13,6 +13,10 @@ namespace Platform {
 class Joystick;
 class Text;
 }  // namespace Platform
+
+namespace Shell {
+class JoystickSwitcher;
+}
 
 namespace Scenes {
 
@@ -29,6 +33,7 @@ struct GardenHud {
     Platform::GameObject* howTo;    // the card over the paused start
     std::array<Platform::GameObject*, std::size_t(Power::Count)> powerIcons;
     Platform::Joystick* joystick;
+    Shell::JoystickSwitcher* joystickSwitch;  // the builder starts it at the controller's mode
     Platform::Text* scoreText;
 };
 

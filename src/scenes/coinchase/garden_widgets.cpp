@@ -1,11 +1,8 @@
 #include "scenes/coinchase/garden_widgets.h"
 
-#include "coinchase/controller/pel_game_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "scenes/kit/palette.h"
 
 namespace Scenes {
 
@@ -15,14 +12,6 @@ void HowToCard::Dismiss() {
     static const Name resume("Resume");
     if (GameObject* p = pause.Get()) p->SendMessage(resume);
     gameObject().SetActive(false);
-}
-
-void SteeringMarks::LateUpdate() {
-    const Pelbrook::PelGameController* controller = Pelbrook::PelGameController::instance.Get();
-    const bool stickMode = controller && controller->UseJoyStick;
-    const Color on = Scenes::Kit::Palette::kAccent, off = Scenes::Kit::Palette::kButton;
-    if (Image* f = finger.Get()) f->color = stickMode ? off : on;
-    if (Image* s = stick.Get()) s->color = stickMode ? on : off;
 }
 
 void ClickSound(Button& button, GameObject& source, AudioClip* clip) {

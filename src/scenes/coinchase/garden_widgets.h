@@ -1,5 +1,5 @@
 // Small scene components of the coin-chase screens: the how-to card that lets the paused start
-// go, the finger and stick switch's marks, and the click sound of a button.
+// go and the click sound of a button.
 #pragma once
 
 #include "platform/core/component.h"
@@ -8,7 +8,6 @@
 namespace Platform {
 class AudioClip;
 class Button;
-class Image;
 }  // namespace Platform
 
 namespace Scenes {
@@ -24,21 +23,6 @@ public:
     static void Describe(Platform::ClassBuilder<HowToCard>& b) {
         b.Field("pause", &HowToCard::pause);
         b.Op("Dismiss", &HowToCard::Dismiss);
-    }
-};
-
-// Lights the switch button of the steering mode the controller is in.
-class SteeringMarks : public Platform::Component {
-    POCKET_COMPONENT(SteeringMarks)
-public:
-    Platform::Ref<Platform::Image> finger;
-    Platform::Ref<Platform::Image> stick;
-
-    void LateUpdate() override;
-
-    static void Describe(Platform::ClassBuilder<SteeringMarks>& b) {
-        b.Field("finger", &SteeringMarks::finger);
-        b.Field("stick", &SteeringMarks::stick);
     }
 };
 

@@ -1,7 +1,8 @@
 // "PelMenu": the coin-chase game's menu. Pip greets the player and then dances on the lawn; the
-// title, the best score, the start button worded for the device, the sound switch and the way
-// back to the hub. The music plays on through the music manager; the menus' sound object is kept
-// by its music keeper; the start and hub buttons fade out before the scene changes.
+// title (a mascot now and then), the best score, the start button worded for the device with a
+// hint hand, the sound and language switches and the way back to the hub. The music plays on
+// through the music manager; the menus' sound object is kept by its music keeper; the start and
+// hub buttons fade out before the scene changes.
 #include <cmath>
 #include <string>
 
@@ -16,7 +17,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
 #include "platform/core/scene_registry.h"
-#include "platform/localization/localization.h"
 #include "platform/render/light.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
@@ -27,11 +27,16 @@
 #include "scenes/coinchase/garden_sounds.h"
 #include "scenes/coinchase/garden_widgets.h"
 #include "scenes/coinchase/pel_sound_button.h"
+#include "scenes/common/language_button.h"
 #include "scenes/common/menu_audio.h"
 #include "scenes/common/transition.h"
+#include "scenes/hub/hub_decor.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shooter/shooter_models.h"
+#include "shell/hand_switch.h"
+#include "shell/random_show_character.h"
 #include "shell/restore_time_scale.h"
+#include "shell/screen_shot.h"
 
 namespace Scenes {
 namespace {
@@ -133,18 +138,23 @@ void BuildMenu(SceneContext& scene) {
     GameObject& fade = Transition::FadeTemplate(world);
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
-    Kit::MakeTitleBand(canvas, Kit::Phrase("PELBROOK GARDEN"), Palette::kGold, Kit::Phrase("CHASE THE COINS. DODGE THE CRITTERS."));
+    GameObject& band =
+        Kit::MakeTitleBand(canvas, Kit::Phrase("PELBROOK GARDEN"), Palette::kGold, Kit::Phrase("CHASE THE COINS. DODGE THE CRITTERS."));
+    band.AddComponent<Shell::RandomShowCharacter>([&](Shell::RandomShowCharacter& r) {
+        r.characters = HubDecor::MakeMascots(band, Spot(Place::At({0, 0.5f}, {24, 0}, {100, 100}), Place::At({0, 0}, {24, -110}, {96, 96})));
+    });
     const float best = Settings::GetFloat(std::string(Pelbrook::Keys::kGameScene) + Pelbrook::Keys::kHighScoreSuffix, 0);
     Kit::MakeScoreBlock(canvas, "BestPanel", Spot(Place::At({0, 1}, {30, -170}, {260, 92}), Place::At({0.5f, 1}, {0, -190}, {260, 92})),
                         Kit::Phrase("BEST"), "Best", FormatFloat(std::isfinite(best) ? best : 0));
 
     Button& play = Kit::MakeButton(canvas, "PlayButton",
                                    Spot(Place::At({0.5f, 0}, {0, 120}, {520, 100}), Place::At({0.5f, 0}, {0, 220}, {600, 120})),
-                                   Localization::GetText("CLICK TO START"), Palette::kAccent, Type::kHeading - 6);
+                                   Kit::Phrase("CLICK TO START"), Palette::kAccent, Type::kHeading - 6);
+    // The prompt's words are phrases, so it follows the language as well as the device.
     play.gameObject().Find("Label")->AddComponent<Pelbrook::Types::PelTextByPlatform>([](Pelbrook::Types::PelTextByPlatform& t) {
-        t.computerText = Localization::GetText("CLICK TO START");
-        t.mobileText = Localization::GetText("TAP TO START");
-        t.consoleText = Localization::GetText("PRESS 'A' TO START");
+        t.computerText = "CLICK TO START";
+        t.mobileText = "TAP TO START";
+        t.consoleText = "PRESS 'A' TO START";
     });
     Leave(play, Pelbrook::Keys::kGameScene, fade, menu.start);
 
@@ -154,6 +164,12 @@ void BuildMenu(SceneContext& scene) {
     Button& sound = MakePelSoundButton(canvas, Spot(Place::At({1, 0}, {-36, 28}, {240, 76}), Place::At({1, 0}, {-36, 60}, {280, 84})),
                                        {MenuAudio::kMusicTag});
     ClickSound(sound, sound.gameObject(), sounds.click);
+    MakeLanguageButton(canvas, Spot(Place::At({1, 1}, {-24, -30}, {90, 90}), Place::At({1, 1}, {-24, -200}, {96, 96})));
+    world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();
+    // Now and then a hand points at the start button.
+    GameObject& hand = HubDecor::MakeHand(canvas, "StartHand",
+                                          Spot(Place::Centre({230, -250}, {64, 64}), Place::Centre({270, -410}, {70, 70})));
+    canvas.AddComponent<Shell::HandSwitch>([&](Shell::HandSwitch& h) { h.hands = {hand.ref()}; });
 
     canvas.AddComponent<Pelbrook::PelSelectButton>([&](Pelbrook::PelSelectButton& s) { s.selectedButton = play.gameObject().ref(); });
     canvas.AddComponent<PressOnCancel>([&](PressOnCancel& p) { p.button = &hub; });
