@@ -47,6 +47,14 @@ const Screenful kScreens[] = {
     {"pause", "Level1", "show=pause", 4},
     {"game_over", "Level1", "show=gameover", 6},
     {"victory", "Level1", "show=victory", 6},
+    {"lane_menu", "DunMenu", "", 0.5f},
+    {"lane_shop", "DunMenu", "open=shop", 0.8f},
+    {"lane_play", "DunLevel1", "", 2},
+    {"garden_menu", "PelMenu", "", 0.5f},
+    {"garden", "PelGame", "", 2},
+    {"music", "Music", "", 0.5f},
+    {"loot_demo", "LootDemo", "", 0.5f},
+    {"ads_test", "AdsTest", "", 0.5f},
 };
 
 struct WindowSize {
@@ -84,8 +92,13 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(atlas_) << error_; }
 
-    // The window rectangle the glyphs of `t` cover, as the interface pass draws them.
-    static Rect InkOf(const Text& t) {
+    struct Ink {
+        Rect rect;     // in the window
+        float pixels;  // the size drawn, after any shrinking to fit
+    };
+
+    // The window rectangle the glyphs of `t` cover and their size, as the interface pass draws them.
+    static Ink InkOf(const Text& t) {
         const Rect r = t.windowRect();
         const Vec2 anchor = AlignmentFraction(t.alignment);
         TextLayoutParams params;
@@ -94,7 +107,8 @@ protected:
         params.alignX = anchor.x;
         params.lineSpacing = t.lineSpacing;
         TextBlock block;
-        LayoutText(*atlas_, atlas_->FaceFor(float(t.fontSize) * t.pixelScale().y), t.text, params, block);
+        const float pixels = LayoutTextFitting(*atlas_, float(t.fontSize) * t.pixelScale().y, t.text, params,
+                                               Vec2(r.width, r.height), t.bestFit, block);
         const float top = r.y + r.height - (r.height - block.size.y) * (1 - anchor.y);
         float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
         for (const PlacedGlyph& g : block.glyphs) {
@@ -104,7 +118,7 @@ protected:
             y1 = std::max(y1, top - g.topLeft.y);
             y0 = std::min(y0, top - g.topLeft.y - g.size.y);
         }
-        return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+        return {x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0}, pixels};
     }
     static bool Overlap(const Rect& a, const Rect& b) {
         constexpr float kSlack = 1;  // antialiased edges may touch
@@ -113,6 +127,10 @@ protected:
     }
     static bool Inside(const Rect& r, const WindowSize& w) {
         return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= float(w.width) + 0.5f && r.y + r.height <= float(w.height) + 0.5f;
+    }
+    static bool InsideAcross(const Rect& ink, const Rect& box) {
+        constexpr float kSlack = 1;  // a glyph's antialiased edge
+        return ink.x >= box.x - kSlack && ink.x + ink.width <= box.x + box.width + kSlack;
     }
     static std::string PathOf(const GameObject& o) {
         return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
@@ -164,9 +182,14 @@ TEST_F(ScreenLayout, EveryScreenKeepsItsTextsWholeApartReadableAndInTheWindow) {
             }
             std::vector<Rect> inks;
             for (const Text* t : texts) {
-                inks.push_back(InkOf(*t));
-                EXPECT_GE(float(t->fontSize) * t->pixelScale().y, 14.0f) << PathOf(t->gameObject()) << " \"" << t->text << "\"";
-                EXPECT_TRUE(Inside(inks.back(), w)) << PathOf(t->gameObject()) << " \"" << t->text << "\" leaves the window";
+                const Ink ink = InkOf(*t);
+                inks.push_back(ink.rect);
+                EXPECT_GE(ink.pixels, 14.0f) << PathOf(t->gameObject()) << " \"" << t->text << "\"";
+                EXPECT_TRUE(Inside(ink.rect, w)) << PathOf(t->gameObject()) << " \"" << t->text << "\" leaves the window";
+                if (t->bestFit) {
+                    EXPECT_TRUE(InsideAcross(ink.rect, t->windowRect()))
+                        << PathOf(t->gameObject()) << " \"" << t->text << "\" runs out of its box though it shrinks to fit";
+                }
             }
             for (std::size_t i = 0; i < texts.size(); ++i)
                 for (std::size_t j = i + 1; j < texts.size(); ++j)

@@ -16,8 +16,6 @@
 namespace Platform {
 namespace {
 
-constexpr float kMinBestFitPixels = 4;
-
 Vec2 GlUv(Vec2 uv) { return {uv.x, 1 - uv.y}; }
 
 // The part of `rect` a sprite of `aspect` (width over height) fills when it keeps its shape.
@@ -102,15 +100,8 @@ void GlUiPass::DrawText(const Text& t, GlResources& gl) {
     params.alignX = anchor.x;
     params.lineSpacing = t.lineSpacing;
     params.snapToPixels = true;
-    float pixels = float(t.fontSize) * t.pixelScale().y;
-    int face = gl.atlas.FaceFor(pixels);
-    LayoutText(gl.atlas, face, t.text, params, text_);
-    // Best fit: step the size down until the block fits its rectangle.
-    while (t.bestFit && pixels > kMinBestFitPixels && (text_.size.y > r.height || (!t.wrap && text_.size.x > r.width + 0.5f))) {
-        pixels = std::max(kMinBestFitPixels, pixels * 0.9f);
-        face = gl.atlas.FaceFor(pixels);
-        LayoutText(gl.atlas, face, t.text, params, text_);
-    }
+    LayoutTextFitting(gl.atlas, float(t.fontSize) * t.pixelScale().y, t.text, params, Vec2(r.width, r.height), t.bestFit,
+                      text_);
     gl.batch.SetTexture(gl.atlas.texture());
     const float left = std::round(r.x);
     const float top = std::round(r.y + r.height - (r.height - text_.size.y) * (1 - anchor.y));

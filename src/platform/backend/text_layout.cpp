@@ -42,6 +42,7 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 void LayoutText(GlyphAtlas& atlas, int face, std::string_view text, const TextLayoutParams& p, TextBlock& out) {
     out.glyphs.clear();
     out.size = Vec2(0);
+    out.widestLine = 0;
     out.lines = 0;
     const FaceMetrics& m = atlas.Metrics(face);
     const float lineHeight = m.lineSkip * p.lineSpacing;
@@ -124,7 +125,22 @@ void LayoutText(GlyphAtlas& atlas, int face, std::string_view text, const TextLa
         for (std::size_t k = l.firstGlyph; k < l.glyphEnd; ++k) out.glyphs[k].topLeft += Vec2(x, y);
     }
     out.lines = int(lines.size());
+    out.widestLine = widest;
     out.size = {alignWidth, lines.empty() ? 0 : float(lines.size() - 1) * lineHeight + m.lineSkip};
+}
+
+float LayoutTextFitting(GlyphAtlas& atlas, float pixels, std::string_view text, const TextLayoutParams& p, Vec2 box,
+                        bool shrinkToFit, TextBlock& out) {
+    constexpr float kSmallest = 4;
+    LayoutText(atlas, atlas.FaceFor(pixels), text, p, out);
+    const auto overflows = [&] {
+        return out.size.y > box.y || (p.wrapWidth <= 0 && out.widestLine > box.x + 0.5f);
+    };
+    while (shrinkToFit && pixels > kSmallest && overflows()) {
+        pixels = std::max(kSmallest, pixels * 0.9f);
+        LayoutText(atlas, atlas.FaceFor(pixels), text, p, out);
+    }
+    return pixels;
 }
 
 }  // namespace Platform

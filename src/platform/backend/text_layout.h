@@ -20,6 +20,7 @@ struct PlacedGlyph {
 struct TextBlock {
     std::vector<PlacedGlyph> glyphs;
     Vec2 size{0};  // width of the widest line (or the alignment width), height of all lines
+    float widestLine = 0;
     int lines = 0;
 };
 
@@ -33,6 +34,12 @@ struct TextLayoutParams {
 
 // Lays `utf8` out with the atlas's face `face` into `out` (cleared first, its memory reused).
 void LayoutText(GlyphAtlas& atlas, int face, std::string_view utf8, const TextLayoutParams& params, TextBlock& out);
+
+// Lays `utf8` out at `pixels` like LayoutText; with `shrinkToFit`, steps the size down (to no
+// less than 4 pixels) until the block fits `box`: its height, and its width where it does not
+// wrap. Returns the size used.
+float LayoutTextFitting(GlyphAtlas& atlas, float pixels, std::string_view utf8, const TextLayoutParams& params,
+                        Vec2 box, bool shrinkToFit, TextBlock& out);
 
 // Decodes the next code point of `text` at `i`, advancing `i`; malformed bytes give U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& i);

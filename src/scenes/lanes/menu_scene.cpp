@@ -59,7 +59,7 @@ void MakeStage(World& world) {
     sun.SetEulerAngles(Vec3(50, 60, 0));
     sun.AddComponent<Light>([](Light& l) { l.ambient = Palette::kMenuAmbient; });
     ShooterModels::Part(world.CreateObject("Ground"), "Grass", PrimitiveMesh::Plane, ShooterModels::Paint("lanes/menu/Grass", kGrass),
-                        Vec3(0, -0.02f, 0), Vec3(3, 1, 3));
+                        Vec3(0, -0.02f, 0), Vec3(8, 1, 8));
     ShooterModels::Part(world.CreateObject("Stand"), "Plinth", PrimitiveMesh::Cylinder,
                         ShooterModels::Paint("lanes/menu/Plinth", kPlinth), kStand + Vec3(0, 0.05f, 0),
                         Vec3(1.3f, 0.05f, 1.3f));
@@ -127,18 +127,18 @@ GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
 GameObject& ShopScreen(World& world, GameObject& canvas, const MenuAudio::Clips& clips, Button*& first, GameObject& screens,
                        Text& coinsText, Dunmarra::DunShop*& shopOut) {
     GameObject& shopScreen = Kit::MakeElement(canvas, "Shop", Place::Stretch());
-    Kit::MakeLabel(shopScreen, "Heading", Spot(Place::At({0, 1}, {40, -130}, {600, 56}), Place::At({0, 1}, {40, -130}, {600, 56})),
+    Kit::MakeLabel(shopScreen, "Heading", Spot(Place::At({0, 1}, {40, -130}, {600, 56}), Place::At({0, 1}, {40, -165}, {600, 56})),
                    Kit::Phrase("CHARACTERS"), Type::kHeading, Palette::kText, TextAnchor::MiddleLeft);
-    Kit::MakeLabel(shopScreen, "Hint", Place::At({0, 1}, {40, -180}, {640, 34}), Kit::Phrase("PICK ONE TO PLAY, OR BUY IT WITH COINS"),
+    Kit::MakeLabel(shopScreen, "Hint", Spot(Place::At({0, 1}, {40, -180}, {640, 34}), Place::At({0, 1}, {40, -215}, {640, 34})), Kit::Phrase("PICK ONE TO PLAY, OR BUY IT WITH COINS"),
                    Type::kCaption, Palette::kTextDim, TextAnchor::MiddleLeft);
     GameObject& shopObject = world.CreateObject("CharacterShop");
     std::vector<Dunmarra::Types::ShopItem> items;
     for (int i = 0; i < kCharacterCount; ++i) {
         const CharacterDesign& design = kCharacters[i];
         const Vec2 landscape(-520 + float(i % 3) * 180, 60 - float(i / 3) * 175);
-        const Vec2 portrait(-220 + float(i % 3) * 220, -250 - float(i / 3) * 200);
+        const Vec2 portrait(-220 + float(i % 3) * 220, -120 - float(i / 3) * 185);
         Button& b = Kit::MakeButton(shopScreen, std::string("Item") + design.name,
-                                    Spot(Place::Centre(landscape, {160, 160}), Place::Centre(portrait, {190, 180})), "", Palette::kText);
+                                    Spot(Place::Centre(landscape, {160, 160}), Place::Centre(portrait, {190, 170})), "", Palette::kText);
         GameObject& o = b.gameObject();
         Kit::MakePanel(o, "Swatch", Place::Centre({0, 30}, {76, 76}), design.color, false);
         Kit::MakeLabel(o, "Name", Place::Centre({0, -24}, {160, 30}), Kit::Phrase(design.name), Type::kCaption + 2, Palette::kInk);
@@ -177,7 +177,7 @@ void BuildMenu(SceneContext& scene) {
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
     Kit::MakeTitleBand(canvas, "HOP ACROSS", Palette::kLanes);
-    GameObject& wallet = Kit::MakeElement(canvas, "Wallet", Spot(Place::At({1, 1}, {-300, -120}, {200, 60}), Place::At({1, 1}, {-40, -120}, {200, 60})));
+    GameObject& wallet = Kit::MakeElement(canvas, "Wallet", Spot(Place::At({1, 1}, {-300, -120}, {200, 60}), Place::At({1, 1}, {-40, -170}, {200, 60})));
     Image& coin = Kit::MakePanel(wallet, "Coin", Place::At({0, 0.5f}, {0, 0}, {40, 40}), Palette::kGold, false);
     coin.sprite = &Kit::Icons::Disc();
     // The shop keeps the coins shown here.

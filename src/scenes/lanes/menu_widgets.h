@@ -40,8 +40,8 @@ public:
     Platform::Vec3 stand{0};
     Platform::Vec3 wideOffset{-8.5f, 3.4f, 3.1f};  // from the stand
     Platform::Vec3 wideLook{0, 0.8f, 3.1f};        // from the stand
-    Platform::Vec3 tallOffset{-10, 3.6f, 0};
-    Platform::Vec3 tallLook{0, -1.6f, 0};
+    Platform::Vec3 tallOffset{-11.5f, 3.6f, 0};
+    Platform::Vec3 tallLook{0, -0.3f, 0};
 
     void LateUpdate() override;
 
