@@ -13,6 +13,7 @@
 
 #include "platform/core/arg.h"
 #include "platform/core/component.h"
+#include "platform/core/component_pool.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/name.h"
@@ -28,6 +29,10 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
+    // Objects are kept together in memory like components (see ComponentPool), so walks over
+    // many objects' transforms (physics, animation) read neighbouring lines, not scattered pages.
+    static void* operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { ComponentPool::Free(block, size); }
 
     World& world() const { return *world_; }
     ObjectRef ref() const { return ObjectRef::FromId(index_, generation_); }
@@ -65,6 +70,18 @@ public:
     Vec3 eulerAngles() const { return EulerAngles(rotation()); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Euler(deg)); }
     Vec3 lossyScale() const;
+    // The three above at once; an object without a parent answers without a lookup.
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    WorldPose worldPose() const {
+        if (!parent_.generation()) return {localPosition_, localRotation_, localScale_};
+        return {position(), rotation(), lossyScale()};
+    }
+    // Asks the memory for the transform ahead of a walk over many objects that will read it.
+    void PrefetchTransform() const { __builtin_prefetch(&localPosition_); }
     Vec3 forward() const { return Forward(rotation()); }
     Vec3 right() const { return Right(rotation()); }
     Vec3 up() const { return Up(rotation()); }

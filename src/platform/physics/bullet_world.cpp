@@ -79,8 +79,7 @@ BulletWorld::BulletWorld() {
 BulletWorld::~BulletWorld() {
     for (std::uint32_t i = 1; i < bodies_.capacity(); ++i)
         if (BodyEntry* b = bodies_[i].get(); b && b->body) DestroyBody(*b);
-    for (std::uint32_t i = 1; i < colliders_.capacity(); ++i)
-        if (ColliderEntry* c = colliders_[i].get(); c && c->standAlone) world_->removeCollisionObject(c->standAlone.get());
+    for (ColliderEntry* e : standAlone_) world_->removeCollisionObject(e->standAlone.get());
 }
 
 BulletWorld::ShapeParams BulletWorld::ReadParams(const Collider& c, Vec3 scale) {
@@ -198,9 +197,10 @@ void BulletWorld::Remove(Collider& collider) {
 void BulletWorld::AddStandAlone(std::int32_t slot) {
     ColliderEntry& e = *colliders_[std::size_t(slot)];
     e.body = -1;
-    e.position = e.object->position();
-    e.rotation = e.object->rotation();
-    e.params = ReadParams(*e.collider, e.object->lossyScale());
+    const GameObject::WorldPose pose = e.object->worldPose();
+    e.position = pose.position;
+    e.rotation = pose.rotation;
+    e.params = ReadParams(*e.collider, pose.scale);
     e.shape = MakeShape(e.params);
     e.standAlone = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *e.standAlone;
@@ -216,19 +216,45 @@ void BulletWorld::AddStandAlone(std::int32_t slot) {
         world_->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     // Like Bullet's own static bodies: asleep, so that a step leaves its bounds alone.
     o.setActivationState(ISLAND_SLEEPING);
+    DropBodyVolumes();
     e.dense = std::int32_t(standAlone_.size());
-    standAlone_.push_back(slot);
+    standAlone_.push_back(&e);
+    volumes_.emplace_back();
+    bounds_.emplace_back();
+    triggers_.push_back(e.params.trigger);
+    owners_.push_back({e.id, e.object});
+    PlaceVolume(std::size_t(e.dense));
 }
 
 void BulletWorld::RemoveStandAlone(std::int32_t slot) {
     ColliderEntry& e = *colliders_[std::size_t(slot)];
     world_->removeCollisionObject(e.standAlone.get());
     e.standAlone.reset();
-    const std::int32_t last = standAlone_.back();
-    standAlone_[std::size_t(e.dense)] = last;
-    colliders_[std::size_t(last)]->dense = e.dense;
+    DropBodyVolumes();
+    // The last one takes the freed place, with its volume.
+    const auto hole = std::size_t(e.dense);
+    ColliderEntry* last = standAlone_.back();
+    standAlone_[hole] = last;
+    last->dense = e.dense;
+    volumes_[hole] = volumes_.back();
+    bounds_[hole] = bounds_.back();
+    triggers_[hole] = triggers_.back();
+    owners_[hole] = owners_.back();
     standAlone_.pop_back();
+    volumes_.pop_back();
+    bounds_.pop_back();
+    triggers_.pop_back();
+    owners_.pop_back();
     e.dense = -1;
+}
+
+// The pass's arrays end with the bodies' colliders of the last step; they are made afresh each
+// step, so anything that changes the stand-alone part first cuts them off.
+void BulletWorld::DropBodyVolumes() {
+    volumes_.resize(standAlone_.size());
+    bounds_.resize(standAlone_.size());
+    triggers_.resize(standAlone_.size());
+    owners_.resize(standAlone_.size());
 }
 
 void BulletWorld::PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation) {
@@ -245,40 +271,30 @@ void BulletWorld::PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation
 
 void BulletWorld::PlaceStaleInBullet() {
     if (!anyStale_) return;
-    for (std::int32_t slot : standAlone_) {
-        ColliderEntry& e = *colliders_[std::size_t(slot)];
-        if (e.bulletStale) PlaceStandAlone(e, e.position, e.rotation);
-    }
+    for (ColliderEntry* e : standAlone_)
+        if (e->bulletStale) PlaceStandAlone(*e, e->position, e->rotation);
     anyStale_ = false;
 }
 
-void BulletWorld::StandAloneVolume(std::size_t dense, const ColliderEntry& e) {
+void BulletWorld::PlaceVolume(std::size_t dense) {
+    const ColliderEntry& e = *standAlone_[dense];
     volumes_[dense] = MakeVolume(e.params, e.position, e.rotation);
-    triggers_[dense] = e.params.trigger;
-    owners_[dense] = {e.id, e.object};
+    bounds_[dense] = volumes_[dense].bounds();
 }
 
 void BulletWorld::FindTriggerTouches() {
-    // SyncColliders has filled in the stand-alone colliders' volumes, unless colliders rejoined.
-    if (!standAloneVolumesReady_) {
-        ResizeStandAloneVolumes();
-        for (std::size_t i = 0; i < standAlone_.size(); ++i) StandAloneVolume(i, *colliders_[std::size_t(standAlone_[i])]);
-    }
-    standAloneVolumesReady_ = false;
-    volumes_.resize(standAlone_.size());
-    triggers_.resize(standAlone_.size());
-    owners_.resize(standAlone_.size());
-    bounds_.clear();
+    // The stand-alone colliders' volumes are up to date (SyncColliders); the bodies' follow.
+    DropBodyVolumes();
     // A body's colliders move with it; a touch is the body's, as one object.
     for (std::uint32_t slot : bodies_.live()) {
         const BodyEntry& b = *bodies_[std::size_t(slot)];
         for (std::int32_t cs : b.colliders) {
             volumes_.push_back(MakeVolume(colliders_[std::size_t(cs)]->params, b.position, b.rotation));
+            bounds_.push_back(volumes_.back().bounds());
             triggers_.push_back(0);
             owners_.push_back({b.id, b.object});
         }
     }
-    for (const OverlapVolume& v : volumes_) bounds_.push_back(v.bounds());
     candidates_.clear();
     grid_.FindPairs(bounds_, triggers_, candidates_);
     for (const TriggerGrid::Pair& p : candidates_) {
@@ -289,22 +305,24 @@ void BulletWorld::FindTriggerTouches() {
     }
 }
 
-void BulletWorld::ResizeStandAloneVolumes() {
-    volumes_.resize(standAlone_.size());
-    triggers_.resize(standAlone_.size());
-    owners_.resize(standAlone_.size());
-}
-
 void BulletWorld::SyncColliders() {
-    ResizeStandAloneVolumes();
-    for (std::size_t i = 0; i < standAlone_.size(); ++i) {
-        const std::int32_t slot = standAlone_[i];
-        ColliderEntry& e = *colliders_[std::size_t(slot)];
-        const GameObject& o = *e.object;
-        const ShapeParams params = ReadParams(*e.collider, o.lossyScale());
+    // The walk is bound by memory (each collider's object and component are read), so entries
+    // and then their objects are asked for a few colliders ahead of the one at hand.
+    constexpr std::size_t kEntryAhead = 16, kObjectAhead = 8;
+    const std::size_t count = standAlone_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kEntryAhead < count) __builtin_prefetch(standAlone_[i + kEntryAhead]);
+        if (i + kObjectAhead < count) {
+            const ColliderEntry* ahead = standAlone_[i + kObjectAhead];
+            ahead->object->PrefetchTransform();
+            __builtin_prefetch(ahead->collider);
+        }
+        ColliderEntry& e = *standAlone_[i];
+        const GameObject::WorldPose pose = e.object->worldPose();
+        const ShapeParams params = ReadParams(*e.collider, pose.scale);
         if (!(params == e.params)) {
             if (params.trigger != e.params.trigger) {
-                rejoin_.push_back(slot);  // the pair filter and the contact response depend on it
+                rejoin_.push_back(e.collider->link_.slot);  // the pair filter and the contact response depend on it
                 continue;
             }
             e.params = params;
@@ -315,25 +333,21 @@ void BulletWorld::SyncColliders() {
             world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
                 e.standAlone->getBroadphaseHandle(), dispatcher_.get());
             e.standAlone->setWorldTransform(
-                ToBt(o.position() + o.rotation() * (params.center * params.scale), o.rotation()));
+                ToBt(pose.position + pose.rotation * (params.center * params.scale), pose.rotation));
             world_->updateSingleAabb(e.standAlone.get());
-            e.position = o.position();
-            e.rotation = o.rotation();
-            StandAloneVolume(i, e);
+            e.position = pose.position;
+            e.rotation = pose.rotation;
+            PlaceVolume(i);
             continue;
         }
-        const Vec3 position = o.position();
-        const Quat rotation = o.rotation();
-        if (position != e.position || rotation != e.rotation) {
-            e.position = position;
-            e.rotation = rotation;
+        if (pose.position != e.position || pose.rotation != e.rotation) {
+            e.position = pose.position;
+            e.rotation = pose.rotation;
             e.bulletStale = true;
             anyStale_ = true;
+            PlaceVolume(i);
         }
-        // While the entry is at hand: the trigger pass's volume.
-        StandAloneVolume(i, e);
     }
-    standAloneVolumesReady_ = rejoin_.empty();
     for (std::int32_t slot : rejoin_) {
         RemoveStandAlone(slot);
         ColliderEntry& e = *colliders_[std::size_t(slot)];

@@ -3,10 +3,13 @@
 // pairs (TriggerGrid, Overlap, TouchTracker: which pairs touch and which began to) and the
 // contact delivery (contact_delivery.h: the enters reach the objects).
 //
-// Design. Trigger contacts are found by our own pass: each step reads every collider's shape and
-// transform (stand-alone ones from their objects, a body's from the body) into a dense array of
-// world volumes, a uniform grid finds the pairs whose bounds overlap (TriggerGrid), and an exact
-// test of the two shapes decides (Overlap). Bullet keeps the rigid bodies' motion and contacts
+// Design. Trigger contacts are found by our own pass: a dense array of world volumes, one per
+// collider (stand-alone ones kept from step to step in the order of standAlone_ and placed again
+// only when their object moves or their shape changes; a body's colliders made afresh from the
+// body each step), a uniform grid that finds the pairs whose bounds overlap (TriggerGrid), and an
+// exact test of the two shapes (Overlap). Each step reads every stand-alone collider's object
+// and component to notice changes: entries, objects and components come from the pool
+// (ComponentPool) so that walk reads neighbouring memory. Bullet keeps the rigid bodies' motion and contacts
 // and the ray casts: its tree holds every collider, but stand-alone ones are asleep there and
 // only moved when Bullet needs them (a step with bodies in the world, or a ray cast); triggers
 // sit in a collision group that only rays see. Without bodies a step does not run Bullet at all.
@@ -31,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/component_pool.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/slot_table.h"
@@ -85,6 +89,9 @@ private:
         friend bool operator==(const ShapeParams&, const ShapeParams&) = default;
     };
     struct ColliderEntry {
+        // Entries sit together in memory: each step walks them all.
+        static void* operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+        static void operator delete(void* block, std::size_t size) { ComponentPool::Free(block, size); }
         Collider* collider = nullptr;
         GameObject* object = nullptr;
         std::uint32_t id = 0;
@@ -135,8 +142,8 @@ private:
     void SyncColliders();
     void PlaceStaleInBullet();
     void FindTriggerTouches();
-    void ResizeStandAloneVolumes();
-    void StandAloneVolume(std::size_t dense, const ColliderEntry& e);
+    void DropBodyVolumes();
+    void PlaceVolume(std::size_t dense);
     void SyncBodiesIn(float dt);
     void SyncBodiesOut();
 
@@ -150,18 +157,19 @@ private:
     // Entries stay allocated when their slot is freed, so a collider or body that joins again
     // reuses one; the bodies' live list is the dense walk of every step.
     SlotTable<std::unique_ptr<ColliderEntry>> colliders_;
-    std::vector<std::int32_t> standAlone_;  // slots of stand-alone colliders, dense
+    std::vector<ColliderEntry*> standAlone_;  // the stand-alone colliders, dense
     std::vector<std::int32_t> rejoin_;      // stand-alone colliders whose trigger flag flipped
     SlotTable<std::unique_ptr<BodyEntry>> bodies_;
     std::uint32_t nextId_ = 1;
     Vec3 gravity_{0, -9.81f, 0};
 
-    // The trigger pass's arrays, rebuilt each step: stand-alone colliders, then bodies' colliders.
+    // The trigger pass's arrays: the stand-alone colliders in standAlone_ order, kept from step to
+    // step and placed again only when one moves or changes, then the bodies' colliders, made
+    // afresh each step.
     std::vector<OverlapVolume> volumes_;
     std::vector<Bounds> bounds_;
     std::vector<unsigned char> triggers_;
     std::vector<Owner> owners_;
-    bool standAloneVolumesReady_ = false;  // SyncColliders filled them and nothing moved since
     std::vector<TriggerGrid::Pair> candidates_;
     TriggerGrid grid_;
     bool anyStale_ = false;

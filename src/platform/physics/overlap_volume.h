@@ -11,9 +11,10 @@ enum class VolumeKind : unsigned char { Sphere, Box, Capsule };
 
 struct Bounds {
     Vec3 min{0}, max{0};
+    // Every comparison is made (no early out): the answer is hard to predict, a branch costs more.
     bool Overlaps(const Bounds& o) const {
-        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y && min.z < o.max.z &&
-               o.min.z < max.z;
+        return (min.x < o.max.x) & (o.min.x < max.x) & (min.y < o.max.y) & (o.min.y < max.y) & (min.z < o.max.z) &
+               (o.min.z < max.z);
     }
     // False when a coordinate is not a finite number (an object moved to NaN or infinity).
     bool Finite() const;

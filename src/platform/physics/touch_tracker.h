@@ -38,7 +38,11 @@ private:
         GameObject* first;
         GameObject* second;
     };
+    void SortByKey();
+
     std::vector<Record> current_;
+    std::vector<Record> scratch_;         // the radix sort's other half
+    std::vector<std::uint32_t> counts_;   // and its digit counts
     std::vector<std::uint64_t> previous_;  // sorted keys of the last step's pairs
     std::vector<std::uint64_t> next_;
 };

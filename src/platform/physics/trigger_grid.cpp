@@ -23,43 +23,32 @@ std::int32_t CellNumber(float cells) { return std::int32_t(std::min(cells, kCell
 
 float Width(const Bounds& b) { return std::max(b.max.x - b.min.x, b.max.z - b.min.z); }
 
-
 }  // namespace
 
 std::uint32_t TriggerGrid::BucketOf(std::int32_t x, std::int32_t z) const {
     return dense_ ? std::uint32_t(x + z * width_) : Hash(x, z) & mask_;
 }
 
-void TriggerGrid::PairWithCell(const Ref& a, std::int32_t x, std::int32_t z, const std::vector<Bounds>& bounds,
-                               const std::vector<unsigned char>& trigger, std::vector<Pair>& pairs) const {
+void TriggerGrid::PairWithCell(const Member& a, std::int32_t x, std::int32_t z, std::vector<Pair>& pairs) const {
     const std::uint32_t bucket = BucketOf(x, z);
-    const Bounds& ba = bounds[a.volume];
     for (std::uint32_t i = starts_[bucket], end = starts_[bucket + 1]; i < end; ++i) {
-        const Ref& b = sorted_[i];
-        if (b.x != x || b.z != z || !(trigger[a.volume] || trigger[b.volume])) continue;
-        if (ba.Overlaps(bounds[b.volume])) pairs.push_back(std::minmax(a.volume, b.volume));
+        const Member& b = sorted_[i];
+        if (b.x != x || b.z != z || !(a.trigger || b.trigger)) continue;
+        if (a.bounds.Overlaps(b.bounds)) pairs.push_back(std::minmax(a.volume, b.volume));
     }
 }
 
 // Cells numbered row by row: the cell to the right is the next bucket and the three cells above
 // are three consecutive buckets, so each cell pairs its volumes with two runs of sorted_.
 void TriggerGrid::PairWithRun(std::uint32_t i, std::uint32_t begin, std::uint32_t end, std::vector<Pair>& pairs) const {
-    const Bounds& ba = sortedBounds_[i];
-    const bool triggerA = sortedTriggers_[i];
-    for (std::uint32_t j = begin; j < end; ++j)
-        if ((triggerA || sortedTriggers_[j]) && ba.Overlaps(sortedBounds_[j]))
-            pairs.push_back(std::minmax(sorted_[i].volume, sorted_[j].volume));
+    const Member& a = sorted_[i];
+    for (std::uint32_t j = begin; j < end; ++j) {
+        const Member& b = sorted_[j];
+        if ((a.trigger | b.trigger) & a.bounds.Overlaps(b.bounds)) pairs.push_back(std::minmax(a.volume, b.volume));
+    }
 }
 
-void TriggerGrid::PairDenseCells(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
-                                 std::vector<Pair>& pairs) {
-    // The runs are read in order, so their bounds and flags are copied in sorted order first.
-    sortedBounds_.resize(sorted_.size());
-    sortedTriggers_.resize(sorted_.size());
-    for (std::size_t i = 0; i < sorted_.size(); ++i) {
-        sortedBounds_[i] = bounds[sorted_[i].volume];
-        sortedTriggers_[i] = trigger[sorted_[i].volume];
-    }
+void TriggerGrid::PairDenseCells(std::vector<Pair>& pairs) const {
     const auto width = std::uint32_t(width_);
     for (std::uint32_t c = 0; c < buckets_; ++c) {
         const std::uint32_t begin = starts_[c], end = starts_[c + 1];
@@ -79,20 +68,19 @@ void TriggerGrid::PairDenseCells(const std::vector<Bounds>& bounds, const std::v
 }
 
 // Hashed buckets may mix cells, so each volume looks its neighbours up by cell.
-void TriggerGrid::PairHashedCells(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
-                                  std::vector<Pair>& pairs) const {
+void TriggerGrid::PairHashedCells(std::vector<Pair>& pairs) const {
     for (std::uint32_t i = 0; i < sorted_.size(); ++i) {
-        const Ref& a = sorted_[i];
+        const Member& a = sorted_[i];
         const std::uint32_t bucket = BucketOf(a.x, a.z);
         for (std::uint32_t j = i + 1, end = starts_[bucket + 1]; j < end; ++j) {
-            const Ref& b = sorted_[j];
-            if (b.x != a.x || b.z != a.z || !(trigger[a.volume] || trigger[b.volume])) continue;
-            if (bounds[a.volume].Overlaps(bounds[b.volume])) pairs.push_back(std::minmax(a.volume, b.volume));
+            const Member& b = sorted_[j];
+            if (b.x != a.x || b.z != a.z || !(a.trigger || b.trigger)) continue;
+            if (a.bounds.Overlaps(b.bounds)) pairs.push_back(std::minmax(a.volume, b.volume));
         }
-        PairWithCell(a, a.x + 1, a.z, bounds, trigger, pairs);
-        PairWithCell(a, a.x - 1, a.z + 1, bounds, trigger, pairs);
-        PairWithCell(a, a.x, a.z + 1, bounds, trigger, pairs);
-        PairWithCell(a, a.x + 1, a.z + 1, bounds, trigger, pairs);
+        PairWithCell(a, a.x + 1, a.z, pairs);
+        PairWithCell(a, a.x - 1, a.z + 1, pairs);
+        PairWithCell(a, a.x, a.z + 1, pairs);
+        PairWithCell(a, a.x + 1, a.z + 1, pairs);
     }
 }
 
@@ -115,6 +103,7 @@ void TriggerGrid::FindPairs(const std::vector<Bounds>& bounds, const std::vector
     // The cell is as wide as the widest volume in the grid, or wider where the volumes are few
     // for their area.
     large_.clear();
+    sorted_.clear();
     float cell = kMinCellSize;
     Vec3 lo(INFINITY), hi(-INFINITY);
     std::size_t members = 0;
@@ -136,6 +125,8 @@ void TriggerGrid::FindPairs(const std::vector<Bounds>& bounds, const std::vector
         const float area = (hi.x - lo.x) * (hi.z - lo.z);
         cell = std::max(cell, std::sqrt(area / (kCellsPerVolume * float(members))));
         const float inverse = 1 / cell;
+        lo_ = lo;
+        inverseCell_ = inverse;
         width_ = std::int64_t(CellNumber((hi.x - lo.x) * inverse)) + 1;
         depth_ = std::int64_t(CellNumber((hi.z - lo.z) * inverse)) + 1;
         dense_ = width_ * depth_ <= kDenseCellsPerVolume * std::int64_t(std::max<std::size_t>(members, 16));
@@ -159,24 +150,66 @@ void TriggerGrid::FindPairs(const std::vector<Bounds>& bounds, const std::vector
         for (const Ref& r : refs_) ++starts_[BucketOf(r.x, r.z) + 1];
         for (std::size_t i = 1; i <= buckets_; ++i) starts_[i] += starts_[i - 1];
         starts_[buckets_ + 1] = starts_[buckets_];
+        // Each volume's bounds and flag travel with it, so the pair passes read in order.
         sorted_.resize(refs_.size());
-        for (const Ref& r : refs_) sorted_[starts_[BucketOf(r.x, r.z)]++] = r;
+        for (const Ref& r : refs_)
+            sorted_[starts_[BucketOf(r.x, r.z)]++] = {bounds[r.volume], r.x, r.z, r.volume, trigger[r.volume]};
         // Each start has moved to its bucket's end; shift them back.
         for (std::size_t i = buckets_; i > 0; --i) starts_[i] = starts_[i - 1];
         starts_[0] = 0;
 
         if (dense_)
-            PairDenseCells(bounds, trigger, pairs);
+            PairDenseCells(pairs);
         else
-            PairHashedCells(bounds, trigger, pairs);
+            PairHashedCells(pairs);
     }
 
-    for (const std::uint32_t big : large_) {
-        for (std::uint32_t v = 0; v < n; ++v) {
-            if (v == big || places_[v] == kLeftOut || !(trigger[big] || trigger[v])) continue;
-            // Two large volumes meet once, from the earlier of them in the list.
-            if (v < big && places_[v] == kLarge) continue;
-            if (bounds[big].Overlaps(bounds[v])) pairs.push_back(std::minmax(big, v));
+    PairLarge(bounds, trigger, pairs);
+}
+
+// A volume of the grid that overlaps a large one has its low corner less than one cell before
+// the large one's low corner (no volume of the grid is wider than a cell), so only the cells
+// under the large volume and one row and column before it hold its partners. They are visited
+// directly, unless a hashed grid has more such cells than volumes: then every volume is tested.
+void TriggerGrid::PairLarge(const std::vector<Bounds>& bounds, const std::vector<unsigned char>& trigger,
+                            std::vector<Pair>& pairs) const {
+    for (std::size_t k = 0; k < large_.size(); ++k) {
+        const std::uint32_t big = large_[k];
+        const Bounds& bb = bounds[big];
+        // Two large volumes meet once, from the earlier of them in the list.
+        for (std::size_t m = k + 1; m < large_.size(); ++m) {
+            const std::uint32_t other = large_[m];
+            if ((trigger[big] || trigger[other]) && bb.Overlaps(bounds[other])) pairs.push_back(std::minmax(big, other));
+        }
+        if (sorted_.empty()) continue;
+        // With a cell of margin on each side against rounding.
+        const auto cellOf = [&](float at) {
+            return std::int64_t(std::floor(std::clamp(at * inverseCell_, -4.0f, kCellLimit)));
+        };
+        const std::int64_t x0 = std::max<std::int64_t>(cellOf(bb.min.x - lo_.x) - 2, 0);
+        const std::int64_t z0 = std::max<std::int64_t>(cellOf(bb.min.z - lo_.z) - 2, 0);
+        const std::int64_t x1 = std::min(cellOf(bb.max.x - lo_.x) + 1, width_ - 1);
+        const std::int64_t z1 = std::min(cellOf(bb.max.z - lo_.z) + 1, depth_ - 1);
+        if (x1 < x0 || z1 < z0) continue;
+        const std::int64_t cells = (x1 - x0 + 1) * (z1 - z0 + 1);
+        const auto test = [&](const Member& m) {
+            if ((trigger[big] || m.trigger) && bb.Overlaps(m.bounds)) pairs.push_back(std::minmax(big, m.volume));
+        };
+        if (dense_) {
+            // One run of sorted_ per row.
+            for (std::int64_t z = z0; z <= z1; ++z)
+                for (std::uint32_t i = starts_[std::size_t(x0 + z * width_)], end = starts_[std::size_t(x1 + 1 + z * width_)];
+                     i < end; ++i)
+                    test(sorted_[i]);
+        } else if (std::uint64_t(cells) <= sorted_.size()) {
+            for (std::int64_t z = z0; z <= z1; ++z)
+                for (std::int64_t x = x0; x <= x1; ++x) {
+                    const std::uint32_t bucket = BucketOf(std::int32_t(x), std::int32_t(z));
+                    for (std::uint32_t i = starts_[bucket], end = starts_[bucket + 1]; i < end; ++i)
+                        if (sorted_[i].x == x && sorted_[i].z == z) test(sorted_[i]);
+                }
+        } else {
+            for (const Member& m : sorted_) test(m);
         }
     }
 }
