@@ -5,6 +5,8 @@
 #include "lanes/controller/dun_game_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "platform/standard_systems.h"
 
 namespace {
@@ -32,6 +34,16 @@ void BM_LaneLevelFrame(benchmark::State& state) {
         if (++frame % 20 == 0) hop();
         engine.Step(1.0f / 60);
     }
+    // What the frame works on: the objects alive and the colliders the trigger pass pairs.
+    World& world = engine.world();
+    std::vector<Component*> found;
+    std::size_t colliders = 0;
+    for (const ClassInfo* kind : {&BoxCollider::StaticClass(), &SphereCollider::StaticClass()}) {
+        world.FindComponents(*kind, found);
+        colliders += found.size();
+    }
+    state.counters["objects"] = double(world.liveObjects());
+    state.counters["colliders"] = double(colliders);
 }
 BENCHMARK(BM_LaneLevelFrame);
 

@@ -21,13 +21,25 @@ void DunAnimateColors::Describe(ClassBuilder<DunAnimateColors>& b) {
     b.Op("SetColor", &DunAnimateColors::SetColor);
 }
 
-void DunAnimateColors::Start() { SetColor(); }
+void DunAnimateColors::Start() {
+    FindTargets();
+    SetColor();
+}
+
+void DunAnimateColors::FindTargets() {
+    text_ = GetComponent<TextMesh>();
+    sprite_ = GetComponent<SpriteRenderer>();
+    renderer_ = GetComponent<Renderer>();
+    targetsFound_ = true;
+}
 
 void DunAnimateColors::SetColor() {
     if (!HasColor()) return;
+    // A message may arrive before the start.
+    if (!targetsFound_) FindTargets();
     const Color c = colorList[std::size_t(colorIndex)];
-    if (auto* text = GetComponent<TextMesh>()) text->color = c;
-    if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->color = c;
+    if (auto* text = text_.Get()) text->color = c;
+    if (auto* sprite = sprite_.Get()) sprite->color = c;
 }
 
 void DunAnimateColors::Update() {
@@ -49,10 +61,10 @@ void DunAnimateColors::Update() {
     if (!HasColor()) return;
     const Color target = colorList[std::size_t(colorIndex)];
     const float t = std::min(changeSpeed * dt, 1.0f);
-    if (auto* text = GetComponent<TextMesh>()) text->color = Color::Lerp(text->color, target, t);
-    if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->color = Color::Lerp(sprite->color, target, t);
+    if (auto* text = text_.Get()) text->color = Color::Lerp(text->color, target, t);
+    if (auto* sprite = sprite_.Get()) sprite->color = Color::Lerp(sprite->color, target, t);
     // The shared material changes in place: every object drawn with it follows.
-    if (auto* renderer = GetComponent<Renderer>(); renderer && renderer->sharedMaterial)
+    if (auto* renderer = renderer_.Get(); renderer && renderer->sharedMaterial)
         renderer->sharedMaterial->color = Color::Lerp(renderer->sharedMaterial->color, target, t);
 }
 

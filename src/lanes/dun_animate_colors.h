@@ -5,7 +5,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/handle.h"
 #include "platform/core/math.h"
+
+namespace Platform {
+class Renderer;
+class SpriteRenderer;
+class TextMesh;
+}  // namespace Platform
 
 namespace Dunmarra {
 
@@ -30,6 +37,13 @@ public:
 
 private:
     bool HasColor() const { return colorIndex >= 0 && colorIndex < int(colorList.size()); }
+    void FindTargets();
+
+    // What it colours, found once at start rather than looked up every frame.
+    Platform::Ref<Platform::TextMesh> text_;
+    Platform::Ref<Platform::SpriteRenderer> sprite_;
+    Platform::Ref<Platform::Renderer> renderer_;
+    bool targetsFound_ = false;
 };
 
 }  // namespace Dunmarra

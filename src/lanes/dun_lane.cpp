@@ -109,4 +109,10 @@ void DunLane::Update() {
     if (pausedAtStart && waited) moveDelayCount -= dt;
 }
 
+void DunLane::OnDestroy() {
+    World& world = gameObject().world();
+    for (const ObjectRef& ref : movingObjectsList)
+        if (GameObject* moving = ref.Get(); moving && !moving->destroyed()) world.Destroy(*moving);
+}
+
 }  // namespace Dunmarra

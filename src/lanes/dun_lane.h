@@ -2,7 +2,8 @@
 // templates, spread along its path one per slot, and from then on runs them from one end of the
 // path to the other and wraps them back, for ever. With a pause (`moveDelay`) every object of
 // the lane hides at the entry for the pause before each run, a warning showing in its last
-// `warningTime` seconds. The objects are scene objects of their own, not children of the lane.
+// `warningTime` seconds. The objects are scene objects of their own, not children of the lane;
+// the lane takes them with it when it is destroyed, so traffic needs no removal of its own.
 #pragma once
 
 #include <vector>
@@ -38,6 +39,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     static void Describe(Platform::ClassBuilder<DunLane>& b);
 };

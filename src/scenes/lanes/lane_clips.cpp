@@ -65,7 +65,7 @@ AnimationClip& Spin() {
 AnimationClip& Blink() {
     return Clip("lanes/Blink", [](AnimationClip& c) {
         c.wrapMode = WrapMode::Loop;
-        c.ScaleKeys("Model").Key(0, Vec3(1)).Key(0.2f, Vec3(1.5f)).Key(0.4f, Vec3(1));
+        c.ScaleKeys("Model").Key(0, Vec3(kLampSize)).Key(0.2f, Vec3(kLampSize * 1.5f)).Key(0.4f, Vec3(kLampSize));
         c.ColorKeys("Model").Key(0, Color{1, 0.15f, 0.1f, 1}).Key(0.2f, Color{1, 0.9f, 0.6f, 1}).Key(0.4f, Color{1, 0.15f, 0.1f, 1});
     });
 }

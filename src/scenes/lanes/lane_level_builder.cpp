@@ -188,7 +188,7 @@ void BuildLaneLevel(SceneContext& scene, const LanePlan& plan) {
         c.objectDrops = t.drops;
         c.dropInSequence = false;
         c.objectDropOffset = kStripHalfWidth;
-        c.precreateLanes = 22;
+        c.precreateLanes = 20;
         c.nextLanePosition = float(kStartLanesAhead + 1);
         c.scoreText = hud.scoreText;
         c.levelUpEveryCoins = plan.levelUpEveryCoins;

@@ -23,7 +23,8 @@ void LaneScatter::Start() {
         if (clearMiddle && std::abs(place) <= 1) continue;
         if (inStrip && int(taken.size()) >= most) continue;
         if (Random::Value() >= (inStrip ? density : sceneryDensity)) continue;
-        GameObject* original = obstacles[std::size_t(Random::Range(0, int(obstacles.size())))].Get();
+        const std::vector<ObjectRef>& from = inStrip || scenery.empty() ? obstacles : scenery;
+        GameObject* original = from[std::size_t(Random::Range(0, int(from.size())))].Get();
         if (!original) continue;
         GameObject& obstacle = world.Instantiate(*original, &lane);
         obstacle.SetLocalPosition(Vec3(0, 0, float(place)));

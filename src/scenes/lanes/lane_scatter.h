@@ -1,5 +1,6 @@
 // Scenery of a grass lane: at start it puts obstacles from its templates on whole-number places
-// across the lane, children of the lane (so they go with it), and always leaves at least
+// across the strip and plain scenery (nothing to bump into) beyond it, children of the lane (so
+// they go with it), and always leaves at least
 // `freeCells` of the strip's middle places clear, so every grass lane can be crossed. The places
 // taken stay listed for anyone who reads the lane (the bot).
 #pragma once
@@ -14,7 +15,8 @@ namespace Scenes {
 class LaneScatter : public Platform::Component {
     POCKET_COMPONENT(LaneScatter)
 public:
-    std::vector<Platform::ObjectRef> obstacles;  // templates
+    std::vector<Platform::ObjectRef> obstacles;  // templates on the strip
+    std::vector<Platform::ObjectRef> scenery;    // templates beyond it (obstacles when empty)
     int stripHalfWidth = 4;    // places -4..4 are the playing strip
     int sceneryHalfWidth = 9;  // places beyond the strip, out to here, are dressing
     float density = 0.25f;     // chance that a strip place holds an obstacle
@@ -28,6 +30,7 @@ public:
 
     static void Describe(Platform::ClassBuilder<LaneScatter>& b) {
         b.Field("obstacles", &LaneScatter::obstacles);
+        b.Field("scenery", &LaneScatter::scenery);
         b.Field("stripHalfWidth", &LaneScatter::stripHalfWidth);
         b.Field("sceneryHalfWidth", &LaneScatter::sceneryHalfWidth);
         b.Field("density", &LaneScatter::density);

@@ -36,6 +36,11 @@ constexpr float kLaneLength = 40;  // the ground of a lane, across the strip and
 constexpr float kPathEnd = 12;     // traffic turns back out of sight, beyond this
 constexpr float kTrainPathEnd = 26;
 constexpr float kStormDepth = 24;  // the death line's storm, behind its front
+// Whoever is about stands on the strip or just off it (a rider is lost at the outer edges), so
+// the water and the storm take only there: a trigger no longer than that meets little else.
+constexpr float kSinkLength = 14;  // also the finish line's
+constexpr float kStormReach = 8;   // how deep behind its front the storm takes
+constexpr float kStormWidth = 14;
 
 void Trigger(GameObject& object, Vec3 size, Vec3 centre) {
     object.AddComponent<BoxCollider>([&](BoxCollider& c) {
@@ -58,7 +63,8 @@ GameObject& Ground(GameObject& lane, const char* name, Color color, float top = 
                 Vec3(0, top - 0.15f, 0), Vec3(1.0f, 0.3f, kLaneLength));
 }
 
-GameObject& Obstacle(World& world, const char* name, GameObject& (*model)(GameObject&), const LaneSounds& sounds) {
+// A tree, rock or bush: its look, turned and sized a little differently each time.
+GameObject& Scenery(World& world, const std::string& name, GameObject& (*model)(GameObject&)) {
     GameObject& root = world.CreateTemplate(name);
     GameObject& look = model(root);
     look.AddComponent<DunRandomizeTransform>([](DunRandomizeTransform& r) {
@@ -66,6 +72,12 @@ GameObject& Obstacle(World& world, const char* name, GameObject& (*model)(GameOb
         r.rotationRangeY = Vec2(-25, 25);
         r.scaleRangeX = Vec2(0.9f, 1.15f);
     });
+    return root;
+}
+
+// On the strip, the same scenery pushes a hop back.
+GameObject& Obstacle(World& world, const char* name, GameObject& (*model)(GameObject&), const LaneSounds& sounds) {
+    GameObject& root = Scenery(world, name, model);
     Trigger(root, Vec3(0.62f, 1, 0.62f), Vec3(0, 0.5f, 0));
     DunBlock& block = Block(root, {{"CancelMove", "Player", 0.15f}});
     block.soundHit = sounds.bump;
@@ -75,7 +87,8 @@ GameObject& Obstacle(World& world, const char* name, GameObject& (*model)(GameOb
 GameObject& TallTree(GameObject& root) { return Models::Tree(root, 0.9f); }
 GameObject& ShortTree(GameObject& root) { return Models::Tree(root, 0.5f); }
 
-GameObject& GrassLane(World& world, const char* name, Color color, const std::vector<ObjectRef>& obstacles, bool start) {
+GameObject& GrassLane(World& world, const char* name, Color color, const std::vector<ObjectRef>& obstacles,
+                      const std::vector<ObjectRef>& dressing, bool start) {
     GameObject& lane = world.CreateTemplate(name);
     Ground(lane, "Grass", color);
     // Flowers and tufts give the grass some texture.
@@ -85,6 +98,7 @@ GameObject& GrassLane(World& world, const char* name, Color color, const std::ve
              Vec3(0.18f, 0.05f, 0.18f));
     lane.AddComponent<LaneScatter>([&](LaneScatter& s) {
         s.obstacles = obstacles;
+        s.scenery = dressing;
         s.clearMiddle = start;
         s.density = start ? 0.0f : 0.22f;
     });
@@ -99,7 +113,6 @@ GameObject& CarTemplate(World& world, const char* name, Color color, bool truck,
     Trigger(car, truck ? Vec3(0.72f, 0.9f, 2.4f) : Vec3(0.62f, 0.7f, 1.25f), truck ? Vec3(0, 0.45f, 0.15f) : Vec3(0, 0.35f, 0));
     DunBlock& block = Block(car, {{"Die", "Player", float(Effects::kRunOver)}});
     block.soundHit = sounds.horn;
-    RemoveBehind(car);
     return car;
 }
 
@@ -128,11 +141,11 @@ GameObject& LogTemplate(World& world, int pieces, const LaneSounds& sounds) {
         GameObject& piece = world.CreateObject("Piece" + std::to_string(i), &log);
         piece.SetLocalPosition(Vec3(0, Models::kLogTop, float(i) - float(pieces - 1) * 0.5f));
         Models::LogPiece(piece, i == 0, i == pieces - 1);
-        Trigger(piece, Vec3(0.82f, 0.34f, 1.0f), Vec3(0, -0.17f, 0));
+        // The rider stays inside its piece's box, so a hop along the log meets only the next piece.
+        Trigger(piece, Vec3(0.82f, 0.8f, 1.0f), Vec3(0, 0, 0));
         DunBlock& block = Block(piece, {{"AttachToThis", "TouchTarget", 0}});
         block.soundHit = sounds.hops[0];
     }
-    RemoveBehind(log);
     return log;
 }
 
@@ -151,7 +164,7 @@ GameObject& RiverLane(World& world, const LanePlan& plan, const std::vector<Obje
     // Whoever is not on a log when a hop ends in the lane's middle sinks: the trigger is a thin
     // slab at the surface, narrower than a log, so a log always catches a hop first.
     GameObject& sink = world.CreateObject("Sink", &lane);
-    Trigger(sink, Vec3(0.3f, 0.3f, kLaneLength), Vec3(0, -0.1f, 0));
+    Trigger(sink, Vec3(0.3f, 0.3f, kSinkLength), Vec3(0, -0.1f, 0));
     Block(sink, {{"Die", "Player", float(Effects::kSplash)}});
     lane.AddComponent<DunLane>([&](DunLane& l) {
         l.laneStart = Vec3(0, 0, -kPathEnd);
@@ -172,7 +185,6 @@ GameObject& TrainTemplate(World& world) {
     const float length = 2.1f + 1.9f * float(kCars);
     Trigger(train, Vec3(0.8f, 1.2f, length), Vec3(0, 0.6f, 0.15f - length * 0.5f));
     Block(train, {{"Die", "Player", float(Effects::kRunOver)}});
-    RemoveBehind(train);
     return train;
 }
 
@@ -188,7 +200,7 @@ GameObject& RailLane(World& world, const LanePlan& plan, GameObject& train, cons
                             Vec3(-0.55f, 0.5f, -5.6f), Vec3(0.08f, 0.5f, 0.08f));
     GameObject& warning = world.CreateObject("Warning", &lane);
     warning.SetLocalPosition(Vec3(-0.55f, 1.05f, -5.6f));
-    Part(warning, "Model", Mesh::Sphere, Paint("lanes/rail/Lamp", Color{1, 0.2f, 0.1f, 1}, false), Vec3(0), Vec3(0.24f));
+    Part(warning, "Model", Mesh::Sphere, Paint("lanes/rail/Lamp", Color{1, 0.2f, 0.1f, 1}, false), Vec3(0), Vec3(LaneClips::kLampSize));
     warning.AddComponent<Animation>([](Animation& a) {
         a.clip = &LaneClips::Blink();
         a.wrapMode = WrapMode::Loop;
@@ -228,7 +240,7 @@ GameObject& VictoryLane(World& world) {
     Part(lane, "Banner", Mesh::Cube, Paint("lanes/finish/Banner", Color{0.95f, 0.3f, 0.35f, 1}), Vec3(0.4f, 2.1f, 0),
          Vec3(0.08f, 0.45f, 10.8f));
     GameObject& line = world.CreateObject("Line", &lane);
-    Trigger(line, Vec3(0.4f, 1, kLaneLength), Vec3(0, 0.5f, 0));
+    Trigger(line, Vec3(0.4f, 1, kSinkLength), Vec3(0, 0.5f, 0));
     DunBlock& block = Block(line, {{"Victory", "GameController", 1.2f}});
     block.removeAfterTouches = 1;
     block.deathEffect = Effects::Sparkle(world, "FinishSparkle", Color{1, 0.9f, 0.3f, 1}).ref();
@@ -264,6 +276,10 @@ LaneTemplates MakeLaneTemplates(World& world, const LanePlan& plan, const LaneSo
                                               Obstacle(world, "SmallTree", &ShortTree, sounds).ref(),
                                               Obstacle(world, "Rock", &Models::Rock, sounds).ref(),
                                               Obstacle(world, "Bush", &Models::Bush, sounds).ref()};
+    const std::vector<ObjectRef> dressing = {Scenery(world, "TreeScenery", &TallTree).ref(),
+                                             Scenery(world, "SmallTreeScenery", &ShortTree).ref(),
+                                             Scenery(world, "RockScenery", &Models::Rock).ref(),
+                                             Scenery(world, "BushScenery", &Models::Bush).ref()};
     const Color carColors[] = {{0.95f, 0.3f, 0.3f, 1}, {0.25f, 0.55f, 0.95f, 1}, {0.98f, 0.78f, 0.2f, 1},
                                {0.6f, 0.35f, 0.85f, 1}, {0.3f, 0.8f, 0.6f, 1}};
     std::vector<ObjectRef> cars, trucks;
@@ -277,15 +293,15 @@ LaneTemplates MakeLaneTemplates(World& world, const LanePlan& plan, const LaneSo
 
     const LaneWeights& w = plan.weights;
     t.lanes = {
-        {GrassLane(world, "GrassLight", plan.look.grassLight, obstacles, false).ref(), w.grass, 1, 0.45f},
-        {GrassLane(world, "GrassDark", plan.look.grassDark, obstacles, false).ref(), w.grass, 1, 0.45f},
+        {GrassLane(world, "GrassLight", plan.look.grassLight, obstacles, dressing, false).ref(), w.grass, 1, 0.45f},
+        {GrassLane(world, "GrassDark", plan.look.grassDark, obstacles, dressing, false).ref(), w.grass, 1, 0.45f},
         {RoadLane(world, plan, cars, trucks, "Road", false).ref(), w.road * 2, 1, 0.3f},
         {RoadLane(world, plan, cars, trucks, "Highway", true).ref(), w.road, 1, 0.3f},
         {RiverLane(world, plan, logs).ref(), w.river, 1, 0},
         {RailLane(world, plan, train, sounds).ref(), w.rail, 1, 0.25f},
     };
     t.victoryLane = &VictoryLane(world);
-    t.startGrass = &GrassLane(world, "StartGrass", plan.look.grassLight, obstacles, true);
+    t.startGrass = &GrassLane(world, "StartGrass", plan.look.grassLight, obstacles, dressing, true);
 
     const std::string counter = kCoinCounterTag;
     GameObject& coin = Pickup(world, "Coin", &SmallCoin, {{"AddCoin", "Player", 1}, {"CountCoin", counter, 1}},
@@ -334,7 +350,7 @@ GameObject& MakeDeathLine(World& world, float frontX) {
          Vec3(0.1f, 0.1f, kLaneLength));
     // The storm takes everything behind its front, so a character that comes back behind it, or
     // is left there, is caught as soon as it shows.
-    Trigger(line, Vec3(kStormDepth, 2, kLaneLength), Vec3(front - 0.1f - kStormDepth * 0.5f, 0.5f, 0));
+    Trigger(line, Vec3(kStormReach, 2, kStormWidth), Vec3(front - 0.1f - kStormReach * 0.5f, 0.5f, 0));
     Block(line, {{"Die", "Player", float(Effects::kCaught)}});
     return line;
 }

@@ -19,8 +19,9 @@ inline constexpr int kSlowMotionPowerup = 1;
 // The tag of the display's coin counter, which coins tell of each pick-up.
 inline constexpr const char* kCoinCounterTag = "CoinCounter";
 
-// Where lane pieces are removed, behind the camera.
-inline constexpr float kRemoveBehind = 14;
+// Where lanes and pick-ups are removed, behind the camera: the view looks ahead and down, so
+// nothing behind the camera's own place shows.
+inline constexpr float kRemoveBehind = 4;
 
 struct LaneTemplates {
     std::vector<Dunmarra::Types::Lane> lanes;
