@@ -48,7 +48,7 @@ Button& DirectButton(GameObject& canvas, const char* name, const char* caption, 
     // A row across the landscape screen, a column down the portrait one.
     const float x = float(row - 1) * 400, y = 320 - float(row) * 150;
     MakeLabel(canvas, std::string(name) + "Caption", Spot(Place::Centre({x, 150}, {360, 34}), Place::Centre({0, y + 55}, {600, 34})),
-              caption, Type::kCaption, Palette::kTextDim);
+              Phrase(caption), Type::kCaption, Palette::kTextDim);
     Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, 95}, {340, 76}), Place::Centre({0, y}, {520, 80})), "NotAvailable",
                            Palette::kAccent);
     b.gameObject().AddComponent<T>();
@@ -60,7 +60,7 @@ template <class Trigger>
 Button& PlainVideoButton(GameObject& canvas, const char* name, const char* label, int index) {
     const float x = float(index - 1) * 400;
     Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, -40}, {340, 70}), Place::Centre({0, -170 - float(index) * 96}, {520, 80})),
-                           label, Palette::kButton, Type::kBody);
+                           Phrase(label), Palette::kButton, Type::kBody);
     b.gameObject().AddComponent<Trigger>();
     b.onClick.AddCall(b.gameObject().ref(), Name("GoPersonalizedAds"));
     return b;
@@ -72,21 +72,21 @@ void BuildAdsTest(SceneContext& scene) {
 
     GameObject& canvas = MakeCanvas(world, "AdsTestCanvas", 0);
     MakeBackdrop(canvas);
-    MakeTitleBand(canvas, "ADS TEST", Palette::kGold, "EACH PLACEMENT'S LIVE STATE. NO REWARD HERE.");
+    MakeTitleBand(canvas, Phrase("ADS TEST"), Palette::kGold, Phrase("EACH PLACEMENT'S LIVE STATE. NO REWARD HERE."));
 
     Button& video = DirectButton<Ads::VideoAdsButton>(canvas, "VideoAdsButton", "VIDEO", 0);
     DirectButton<Ads::RewardedAdsButton>(canvas, "RewardedAdsButton", "REWARDED VIDEO", 1);
     DirectButton<Ads::ContentAdsButton>(canvas, "ContentAdsButton", "CONTENT (REWARDED)", 2);
 
     MakeLabel(canvas, "PlainCaption", Spot(Place::Centre({0, 15}, {1000, 34}), Place::Centre({0, -110}, {640, 34})),
-              "PLAIN VIDEO THROUGH THE ADS MANAGER", Type::kCaption, Palette::kTextDim);
+              Phrase("PLAIN VIDEO THROUGH THE ADS MANAGER"), Type::kCaption, Palette::kTextDim);
     PlainVideoButton<Ads::Ardentor_AdsTrigger>(canvas, "VexmoorPlainVideo", "VEXMOOR ARENA", 0);
     PlainVideoButton<Ads::Dunmarra_AdsTrigger>(canvas, "DunmarraPlainVideo", "DUNMARRA CROSSING", 1);
     PlainVideoButton<Ads::Wispelle_AdsTrigger>(canvas, "PelbrookPlainVideo", "PELBROOK GARDEN", 2);
 
     const Spot logSpot(Place::Centre({-200, -190}, {300, 72}), Place::At({0.5f, 0}, {-140, 60}, {260, 90}));
     const Spot backSpot(Place::Centre({200, -190}, {300, 72}), Place::At({0.5f, 0}, {140, 60}, {260, 90}));
-    Button& log = MakeButton(canvas, "LogButton", logSpot, "LOG");
+    Button& log = MakeButton(canvas, "LogButton", logSpot, Phrase("LOG"));
     // The console is one of the app's persistent objects, made before this scene's own.
     GameObject* console = world.Find("Console");
     if (console) log.onClick.AddCall(console->ref(), Name("OpenClose"));
@@ -98,7 +98,7 @@ void BuildAdsTest(SceneContext& scene) {
         world.CreateObject("ShowAdWhenReady").AddComponent<ShowAdWhenReady>([&](ShowAdWhenReady& s) { s.placementId = show; });
     else if (!show.empty())
         scene.params.Refuse("show", "takes video or rewardedVideo");
-    Button& back = MakeButton(canvas, "BackButton", backSpot, "BACK");
+    Button& back = MakeButton(canvas, "BackButton", backSpot, Phrase("BACK"));
     Vexmoor::VexLoadLevel& toHub = back.gameObject().AddComponent<Vexmoor::VexLoadLevel>([](Vexmoor::VexLoadLevel& l) {
         l.levelName = "Hub";
         l.loadDelay = 0;
