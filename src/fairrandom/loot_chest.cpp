@@ -20,6 +20,7 @@ void LootChest::Start() {
 }
 
 void LootChest::Update() {
+    if (language_.Changed() && listed_) WriteList();
     if (!IsOpen) return;
     if (--frameLeft <= 0) ChangeChestState(false, nullptr);
 }
@@ -44,16 +45,22 @@ void LootChest::Tap() {
     }
     ChangeChestState(true, loot.picked.empty() ? nullptr : loot.picked.front());
     Log::Info("------------ New Loot ------------");
-    std::string list;
-    if (loot.picked.empty()) {
-        Log::Info("-> Empty chest");
-        list = "-> Empty chest";
-    }
+    if (loot.picked.empty()) Log::Info("-> Empty chest");
+    lastLoot_.clear();
     for (const FairRandom::Data* entry : loot.picked) {
         Log::Info("-> " + entry->ID);
-        list += (list.empty() ? "-> " : "\n-> ") + entry->ID;
+        lastLoot_.push_back(entry->ID);
     }
-    if (Text* text = LootList.Get()) text->text = list;
+    listed_ = true;
+    WriteList();
+}
+
+void LootChest::WriteList() {
+    Text* text = LootList.Get();
+    if (!text) return;
+    std::string list = lastLoot_.empty() ? Localization::GetText("-> Empty chest") : std::string();
+    for (const std::string& id : lastLoot_) list += (list.empty() ? "-> " : "\n-> ") + Localization::GetText(id);
+    text->text = std::move(list);
 }
 
 void LootChest::ChangeChestState(bool isOpen, const FairRandom::Data* data) {

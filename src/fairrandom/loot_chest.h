@@ -5,12 +5,14 @@
 // its error and leaves the chest closed.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "fairrandom/context.h"
 #include "fairrandom/manager.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/localization/localization.h"
 
 namespace Platform {
 class Image;
@@ -31,11 +33,14 @@ public:
     int FrameBeforeRestore = 60;
     bool IsOpen = false;
     int frameLeft = 0;
-    Platform::Ref<Platform::Text> LootList;  // optional: the last loot, one ID a line
+    // Optional: the last loot, one ID a line, each as a phrase (rewritten when the language
+    // changes); the log keeps the IDs as they are.
+    Platform::Ref<Platform::Text> LootList;
 
     // Shows the open skins only while open.
     void Start() override;
-    // Counts the frames of an open chest down and closes it at 0.
+    // Counts the frames of an open chest down and closes it at 0; rewrites the loot list after a
+    // change of language.
     void Update() override;
     void OnPointerDown() override { Tap(); }
 
@@ -58,6 +63,13 @@ public:
         b.Field("LootList", &LootChest::LootList);
         b.Op("Tap", &LootChest::Tap);
     }
+
+private:
+    void WriteList();
+
+    std::vector<std::string> lastLoot_;  // the IDs the list shows
+    bool listed_ = false;                // a loot has been listed
+    Platform::LanguageWatch language_;
 };
 
 }  // namespace Loot

@@ -28,10 +28,16 @@ std::string Lootable::ChanceText(const FairRandom::Data& data) {
 void Lootable::UpdateData(FairRandom::Data* data, Sprite* sprite) {
     Data = data;
     if (Image* skin = Skin.Get()) skin->sprite = sprite;
-    if (Platform::Text* title = Title.Get()) title->text = data ? data->ID : std::string();
+    WriteTitle();
+}
+
+void Lootable::WriteTitle() {
+    const FairRandom::Data* data = Data.Get();
+    if (Platform::Text* title = Title.Get()) title->text = data ? Localization::GetText(data->ID) : std::string();
 }
 
 void Lootable::Update() {
+    if (language_.Changed()) WriteTitle();
     const FairRandom::Data* data = Data.Get();
     const float chance = data ? data->CurrentChances() : 0, divisor = data ? data->Divisor : 0;
     if (written_ && data == shown_ && chance == shownChance_ && divisor == shownDivisor_) return;

@@ -2,6 +2,7 @@
 
 #include "fairrandom/manager.h"
 #include "platform/core/log.h"
+#include "platform/ui/phrase_label.h"
 #include "platform/ui/text.h"
 
 namespace Loot {
@@ -27,7 +28,13 @@ void RandomHolder::Select() {
     }
     if (result.picked.empty()) return;
     Log::Info(result.picked.front()->ID);
-    if (Text* text = resultText.Get()) text->text = result.picked.front()->ID;
+    Text* text = resultText.Get();
+    if (!text) return;
+    // A result text that follows the language shows the ID as a phrase.
+    if (PhraseLabel* label = text->GetComponent<PhraseLabel>())
+        label->SetPhrase(result.picked.front()->ID);
+    else
+        text->text = result.picked.front()->ID;
 }
 
 }  // namespace Loot

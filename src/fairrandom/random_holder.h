@@ -18,7 +18,7 @@ class RandomHolder : public Platform::Component {
     POCKET_COMPONENT(RandomHolder)
 public:
     std::vector<Platform::Ref<FairRandom::Data>> values;
-    Platform::Ref<Platform::Text> resultText;  // optional: shows the last pick
+    Platform::Ref<Platform::Text> resultText;  // optional: shows the last pick (with a phrase label, as a phrase)
 
     void Start() override;
     // Picks one candidate and logs its ID; a failed pick writes its error.

@@ -6,6 +6,8 @@
 #include "helpers/engine_fixture.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/phrase_label.h"
 #include "platform/ui/text.h"
 
 using namespace Platform;
@@ -177,6 +179,36 @@ TEST_F(LootChestTest, TheRandomHolderGathersItsChildrenAndPicksOne) {
     Frames(1);
     none.Select();
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "no candidate can be picked"));
+}
+
+TEST_F(LootChestTest, NamesOnScreenFollowTheLanguageWhileTheLogKeepsTheIds) {
+    GameObject& o = world().CreateObject("Panel");
+    Data& sword = Candidate("Sword", 1, 1);
+    Loot::Lootable& panel = o.AddComponent<Loot::Lootable>([&](Loot::Lootable& l) { l.Title = &o.AddComponent<Text>(); });
+    panel.UpdateData(&sword, nullptr);
+    Loot::LootChest& chest = Scene(1, 1, 1);
+    chest.LootList = &world().CreateObject("List").AddComponent<Text>();
+    context->TestItems = {&Candidate("Gem", 1, 1)};
+    GameObject& holder = world().CreateObject("Holder");
+    Candidate("Red", 1, 1, &holder);
+    Text& picked = world().CreateObject("Picked").AddComponent<Text>();
+    PhraseLabel::Attach(picked);
+    Loot::RandomHolder& random = holder.AddComponent<Loot::RandomHolder>([&](Loot::RandomHolder& h) { h.resultText = &picked; });
+    Frames(1);
+    chest.Tap();
+    random.Select();
+    Frames(1);
+    EXPECT_EQ(panel.Title->text, "Sword");
+    EXPECT_EQ(chest.LootList->text, "-> Gem");
+    EXPECT_EQ(picked.text, "Red");
+
+    Localization::SetCurrentLanguage("Chinese");
+    Frames(1);
+    EXPECT_EQ(panel.Title->text, "剑");
+    EXPECT_EQ(chest.LootList->text, "-> 宝石");
+    EXPECT_EQ(picked.text, "红色");
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "-> Gem"));
+    Localization::SetCurrentLanguage("English");
 }
 
 }  // namespace

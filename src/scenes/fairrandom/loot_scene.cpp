@@ -14,6 +14,7 @@
 #include "platform/core/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/phrase_label.h"
 #include "platform/ui/text.h"
 #include "scenes/common/cancel_presses.h"
 #include "scenes/common/language_button.h"
@@ -163,6 +164,7 @@ void BuildLootDemo(SceneContext& scene) {
     for (const Candidate& colour : kColours) AddCandidate(world.CreateObject(colour.id, &holder), colour);
     Text& holderResult = Kit::MakeLabel(canvas, "HolderResult", At({470, -210}, {180, -510}, {300, 36}, {320, 36}), "",
                                         Type::kCaption + 2, Palette::kText, TextAnchor::MiddleLeft);
+    PhraseLabel::Attach(holderResult);  // the colour picked, in the current language
     holder.AddComponent<Loot::RandomHolder>([&](Loot::RandomHolder& h) { h.resultText = &holderResult; });
 
     const Vec2 actionSize{260, 62}, portraitActionSize{320, 62};
