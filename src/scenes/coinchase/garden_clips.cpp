@@ -171,11 +171,20 @@ AnimationClip& ReadyGo() {
     });
 }
 
+namespace {
+void DropIn(AnimationClip& c, const char* part) {
+    c.ScaleKeys(part).Key(0, Vec3(0.6f)).Key(0.3f, Vec3(1.06f)).Key(0.45f, Vec3(1)).Smooth();
+}
+}  // namespace
+
 AnimationClip& ScreenIntro() {
     return Clip("coinchase/ScreenIntro", [](AnimationClip& c) {
-        for (const char* part : {"Card", "Base"})
-            c.ScaleKeys(part).Key(0, Vec3(0.6f)).Key(0.3f, Vec3(1.06f)).Key(0.45f, Vec3(1)).Smooth();
+        for (const char* part : {"Card", "Base"}) DropIn(c, part);
     });
+}
+
+AnimationClip& CardIntro() {
+    return Clip("coinchase/CardIntro", [](AnimationClip& c) { DropIn(c, "Card"); });
 }
 
 AnimationClip& PipHello() {

@@ -21,7 +21,8 @@ Platform::AnimationClip& PopupRise();   // a "+N" rises and fades (0.9 s)
 
 Platform::AnimationClip& LevelBanner();  // the level-up banner swells in and fades (2.2 s)
 Platform::AnimationClip& ReadyGo();      // "READY", then "GO!" (2 s)
-Platform::AnimationClip& ScreenIntro();  // an end or pause screen's card drops in (0.45 s)
+Platform::AnimationClip& ScreenIntro();  // an end screen's card and its texts drop in (0.45 s)
+Platform::AnimationClip& CardIntro();    // the pause screen's card drops in, as ScreenIntro
 
 // The menu's character: a hop to greet, a calm idle, and two dances that loop once started.
 Platform::AnimationClip& PipHello();

@@ -117,13 +117,13 @@ GameObject& GameCanvas(World& world, GameObject& controller, const GardenPlan& p
 }
 
 // Each time a screen shows, Enter lands on `first`; its card drops in, also while paused.
-void Open(Kit::Popup& popup, Button& first) {
+void Open(Kit::Popup& popup, Button& first, AnimationClip& intro) {
     popup.canvas->AddComponent<Pelbrook::PelSelectButton>([&](Pelbrook::PelSelectButton& s) { s.selectedButton = first.gameObject().ref(); });
-    popup.canvas->AddComponent<Animation>([](Animation& a) {
-        a.clip = &GardenClips::ScreenIntro();
+    popup.canvas->AddComponent<Animation>([&](Animation& a) {
+        a.clip = &intro;
         a.playAutomatically = false;
     });
-    popup.canvas->AddComponent<Pelbrook::PelAnimateUI>([](Pelbrook::PelAnimateUI& u) { u.introAnimation = &GardenClips::ScreenIntro(); });
+    popup.canvas->AddComponent<Pelbrook::PelAnimateUI>([&](Pelbrook::PelAnimateUI& u) { u.introAnimation = &intro; });
 }
 
 GameObject& PauseScreen(World& world, GameObject& controller, const GardenSounds& sounds) {
@@ -134,7 +134,7 @@ GameObject& PauseScreen(World& world, GameObject& controller, const GardenSounds
     Bind(Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU")), controller, "MainMenu");
     MakePelSoundButton(*popup.actions, Place::At({0.5f, 1}, {0, 0}, {380, 76}), {Keys::kGameControllerTag, "Music"});
     for (Button* b : popup.card->GetComponentsInChildren<Button>()) ClickSound(*b, controller, sounds.click);
-    Open(popup, resume);
+    Open(popup, resume, GardenClips::CardIntro());
     return *popup.canvas;
 }
 
@@ -160,7 +160,7 @@ GameObject& EndScreen(World& world, const char* name, const char* title, Color c
     Bind(menu, menu.gameObject().AddComponent<Ads::ReadyAdsTrigger>().gameObject(), "SetAdsTrigger");
     Bind(menu, controller, "MainMenu");
     for (Button* b : popup.card->GetComponentsInChildren<Button>()) ClickSound(*b, controller, sounds.click);
-    Open(popup, restart);
+    Open(popup, restart, GardenClips::ScreenIntro());
     return *popup.canvas;
 }
 
