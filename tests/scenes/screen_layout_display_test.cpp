@@ -1,7 +1,8 @@
-// Every screen laid out in landscape, portrait and very wide windows, measured as drawn: each
-// text's glyphs lie inside the window, no two texts of one canvas overlap, no text is drawn
-// under 14 pixels, buttons lie inside the window, and a stage's arena ring is in the camera's
-// view. Glyphs are measured with the app's font, which needs a GL context: a hidden window.
+// Every screen laid out in landscape, portrait and very wide windows, in English and (landscape
+// and portrait) in Chinese, measured as drawn: each text's glyphs lie inside the window and a
+// line that does not wrap inside its own box, no two texts of one canvas overlap, no text is
+// drawn under 14 pixels, buttons lie inside the window, and a stage's arena ring is in the
+// camera's view. Glyphs are measured with the app's font, which needs a GL context: a hidden window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
 #include "platform/input/screen.h"
+#include "platform/localization/localization.h"
 #include "platform/standard_systems.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -120,6 +122,7 @@ protected:
         }
         return {x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0}, pixels};
     }
+    void Check(const Screenful& s, const WindowSize& w, const char* language);
     static bool Overlap(const Rect& a, const Rect& b) {
         constexpr float kSlack = 1;  // antialiased edges may touch
         return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
@@ -146,70 +149,83 @@ SdlWindow* ScreenLayout::window_ = nullptr;
 GlyphAtlas* ScreenLayout::atlas_ = nullptr;
 std::string ScreenLayout::error_;
 
+// Lays `s` out in a window of `w` with the texts in `language` and looks at what is drawn.
+void ScreenLayout::Check(const Screenful& s, const WindowSize& w, const char* language) {
+    SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(w.width) + "x" + std::to_string(w.height) + " in " + language);
+    EngineOptions options;
+    if (*s.param) {
+        ASSERT_EQ(options.params.Add(s.param), "");
+    }
+    Engine engine(options);
+    InstallStandardSystems(engine, {.headless = true});
+    ASSERT_TRUE(Localization::SetCurrentLanguage(language));
+    Screen::SetSize(w.width, w.height);
+    engine.LoadSceneNow(s.scene);
+    Input& input = engine.GetSystem<InputSystem>()->input();
+    for (int frame = 0; frame < int(s.seconds * 60); ++frame) {
+        if (s.cancel && (frame == 20 || frame == 21)) input.FeedButton(Name("Cancel"), frame == 20);
+        engine.Step(1.0f / 60);
+    }
+    UiSystem& ui = *engine.GetSystem<UiSystem>();
+    ui.Layout();
+
+    std::vector<const Text*> texts;
+    for (const Graphic* g : ui.drawList()) {
+        if (const auto* t = dynamic_cast<const Text*>(g); t && !t->text.empty() && t->drawColor().a > 0.05f)
+            texts.push_back(t);
+        if (const Selectable* b = g->GetComponent<Selectable>(); b && b->targetGraphic.Get() == g) {
+            EXPECT_TRUE(Inside(g->windowRect(), w)) << PathOf(g->gameObject()) << " lies outside the window";
+        }
+    }
+    ASSERT_FALSE(texts.empty());
+    if (s.cancel) {
+        const bool asked = std::any_of(texts.begin(), texts.end(), [](const Text* t) { return t->gameObject().name() == "Question"; });
+        EXPECT_TRUE(asked) << "the quit question is up";
+    }
+    std::vector<Rect> inks;
+    for (const Text* t : texts) {
+        const Ink ink = InkOf(*t);
+        inks.push_back(ink.rect);
+        EXPECT_GE(ink.pixels, 14.0f) << PathOf(t->gameObject()) << " \"" << t->text << "\"";
+        EXPECT_TRUE(Inside(ink.rect, w)) << PathOf(t->gameObject()) << " \"" << t->text << "\" leaves the window";
+        // A line that does not wrap stays inside its own box: a caption never runs over its
+        // button or card, shrinking to fit or not.
+        if (!t->wrap) {
+            EXPECT_TRUE(InsideAcross(ink.rect, t->windowRect())) << PathOf(t->gameObject()) << " \"" << t->text << "\" runs out of its box";
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Canvas::RootOf(texts[i]->gameObject()) == Canvas::RootOf(texts[j]->gameObject())) {
+                EXPECT_FALSE(Overlap(inks[i], inks[j]))
+                    << "\"" << texts[i]->text << "\" (" << PathOf(texts[i]->gameObject()) << ") and \"" << texts[j]->text
+                    << "\" (" << PathOf(texts[j]->gameObject()) << ")";
+            }
+
+    // A stage: the posts round the arena, where enemies come in, are all in view.
+    if (std::string_view(s.scene).starts_with("Level"))
+        if (const Camera* camera = Camera::main(); camera && engine.world().Find("Ground"))
+            for (const ObjectRef& child : engine.world().Find("Ground")->children()) {
+                const GameObject* post = child.Get();
+                if (!post || post->name() != "Post") continue;
+                const Vec3 p = camera->WorldToScreenPoint(post->position());
+                EXPECT_TRUE(p.x > 0 && p.y > 0 && p.x < float(w.width) && p.y < float(w.height))
+                    << "a post of the arena's ring at " << p.x << ", " << p.y;
+            }
+}
+
 TEST_F(ScreenLayout, EveryScreenKeepsItsTextsWholeApartReadableAndInTheWindow) {
     Log::SetEcho(false);
     for (const Screenful& s : kScreens)
-        for (const WindowSize& w : kSizes) {
-            SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(w.width) + "x" + std::to_string(w.height));
-            EngineOptions options;
-            if (*s.param) {
-                ASSERT_EQ(options.params.Add(s.param), "");
-            }
-            Engine engine(options);
-            InstallStandardSystems(engine, {.headless = true});
-            Screen::SetSize(w.width, w.height);
-            engine.LoadSceneNow(s.scene);
-            Input& input = engine.GetSystem<InputSystem>()->input();
-            for (int frame = 0; frame < int(s.seconds * 60); ++frame) {
-                if (s.cancel && (frame == 20 || frame == 21)) input.FeedButton(Name("Cancel"), frame == 20);
-                engine.Step(1.0f / 60);
-            }
-            UiSystem& ui = *engine.GetSystem<UiSystem>();
-            ui.Layout();
+        for (const WindowSize& w : kSizes) Check(s, w, "English");
+    Log::SetEcho(true);
+}
 
-            std::vector<const Text*> texts;
-            for (const Graphic* g : ui.drawList()) {
-                if (const auto* t = dynamic_cast<const Text*>(g); t && !t->text.empty() && t->drawColor().a > 0.05f)
-                    texts.push_back(t);
-                if (const Selectable* b = g->GetComponent<Selectable>(); b && b->targetGraphic.Get() == g) {
-                    EXPECT_TRUE(Inside(g->windowRect(), w)) << PathOf(g->gameObject()) << " lies outside the window";
-                }
-            }
-            ASSERT_FALSE(texts.empty());
-            if (s.cancel) {
-                const bool asked = std::any_of(texts.begin(), texts.end(), [](const Text* t) { return t->gameObject().name() == "Question"; });
-                EXPECT_TRUE(asked) << "the quit question is up";
-            }
-            std::vector<Rect> inks;
-            for (const Text* t : texts) {
-                const Ink ink = InkOf(*t);
-                inks.push_back(ink.rect);
-                EXPECT_GE(ink.pixels, 14.0f) << PathOf(t->gameObject()) << " \"" << t->text << "\"";
-                EXPECT_TRUE(Inside(ink.rect, w)) << PathOf(t->gameObject()) << " \"" << t->text << "\" leaves the window";
-                if (t->bestFit) {
-                    EXPECT_TRUE(InsideAcross(ink.rect, t->windowRect()))
-                        << PathOf(t->gameObject()) << " \"" << t->text << "\" runs out of its box though it shrinks to fit";
-                }
-            }
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    if (Canvas::RootOf(texts[i]->gameObject()) == Canvas::RootOf(texts[j]->gameObject())) {
-                        EXPECT_FALSE(Overlap(inks[i], inks[j]))
-                            << "\"" << texts[i]->text << "\" (" << PathOf(texts[i]->gameObject()) << ") and \"" << texts[j]->text
-                            << "\" (" << PathOf(texts[j]->gameObject()) << ")";
-                    }
-
-            // A stage: the posts round the arena, where enemies come in, are all in view.
-            if (std::string_view(s.scene).starts_with("Level"))
-                if (const Camera* camera = Camera::main(); camera && engine.world().Find("Ground"))
-                    for (const ObjectRef& child : engine.world().Find("Ground")->children()) {
-                        const GameObject* post = child.Get();
-                        if (!post || post->name() != "Post") continue;
-                        const Vec3 p = camera->WorldToScreenPoint(post->position());
-                        EXPECT_TRUE(p.x > 0 && p.y > 0 && p.x < float(w.width) && p.y < float(w.height))
-                            << "a post of the arena's ring at " << p.x << ", " << p.y;
-                    }
-        }
+// Chinese words are fewer but each character is wide: every screen again in both window shapes.
+TEST_F(ScreenLayout, EveryScreenFitsInChineseToo) {
+    Log::SetEcho(false);
+    for (const Screenful& s : kScreens)
+        for (const WindowSize& w : {WindowSize{1280, 720}, WindowSize{720, 1280}}) Check(s, w, "Chinese");
     Log::SetEcho(true);
 }
 
