@@ -269,11 +269,12 @@ void BulletWorld::PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation
     e.bulletStale = false;
 }
 
-void BulletWorld::PlaceStaleInBullet() {
-    if (!anyStale_) return;
+void BulletWorld::PlaceStaleInBullet(bool triggersToo) {
+    if (!anyStaleSolid_ && !(triggersToo && anyStaleTrigger_)) return;
     for (ColliderEntry* e : standAlone_)
-        if (e->bulletStale) PlaceStandAlone(*e, e->position, e->rotation);
-    anyStale_ = false;
+        if (e->bulletStale && (triggersToo || !e->params.trigger)) PlaceStandAlone(*e, e->position, e->rotation);
+    anyStaleSolid_ = false;
+    if (triggersToo) anyStaleTrigger_ = false;
 }
 
 void BulletWorld::PlaceVolume(std::size_t dense) {
@@ -344,7 +345,7 @@ void BulletWorld::SyncColliders() {
             e.position = pose.position;
             e.rotation = pose.rotation;
             e.bulletStale = true;
-            anyStale_ = true;
+            (e.params.trigger ? anyStaleTrigger_ : anyStaleSolid_) = true;
             PlaceVolume(i);
         }
     }
@@ -568,7 +569,7 @@ void BulletWorld::SetGravity(Vec3 gravity) {
 
 void BulletWorld::SyncTransforms() {
     SyncColliders();
-    PlaceStaleInBullet();
+    PlaceStaleInBullet(true);
     for (std::uint32_t slot : bodies_.live()) {
         BodyEntry& b = *bodies_[std::size_t(slot)];
         const Vec3 position = b.object->position();
@@ -591,7 +592,8 @@ void BulletWorld::Step(float dt) {
     FindTriggerTouches();
     // Without bodies Bullet has nothing to do.
     if (!bodies_.empty()) {
-        PlaceStaleInBullet();
+        // Bodies meet only solid colliders there; triggers are placed for the next ray cast.
+        PlaceStaleInBullet(false);
         world_->stepSimulation(dt, 0);
     }
     SyncBodiesOut();

@@ -11,8 +11,8 @@
 // and component to notice changes: entries, objects and components come from the pool
 // (ComponentPool) so that walk reads neighbouring memory. Bullet keeps the rigid bodies' motion and contacts
 // and the ray casts: its tree holds every collider, but stand-alone ones are asleep there and
-// only moved when Bullet needs them (a step with bodies in the world, or a ray cast); triggers
-// sit in a collision group that only rays see. Without bodies a step does not run Bullet at all.
+// only moved when Bullet needs them (solid ones in a step with bodies in the world, all of them
+// for a ray cast); triggers sit in a collision group that only rays see. Without bodies a step does not run Bullet at all.
 //
 // Every collision object carries its game object (user pointer), its slot in our tables (user
 // index), whether that slot is a collider or a body (user index 2) and a registration id (user
@@ -23,8 +23,8 @@
 // that body's compound shape. Trigger colliders always stand alone, with no contact response.
 //
 // A step: read the stand-alone colliders (shape changes, transforms); bring bodies up to date;
-// run the trigger pass on where everything stands; if there are bodies, place moved stand-alone
-// colliders in Bullet and let it step; write the dynamic bodies back. The touch tracker then
+// run the trigger pass on where everything stands; if there are bodies, place moved solid
+// stand-alone colliders in Bullet and let it step; write the dynamic bodies back. The touch tracker then
 // finds the pairs that began touching in this step.
 #pragma once
 
@@ -140,7 +140,9 @@ private:
     void BuildBody(std::int32_t slot);
     void DestroyBody(BodyEntry& b);
     void SyncColliders();
-    void PlaceStaleInBullet();
+    // Places the stand-alone colliders moved since they were last placed in Bullet: the solid
+    // ones, and with `triggersToo` the triggers (which only ray casts see there).
+    void PlaceStaleInBullet(bool triggersToo);
     void FindTriggerTouches();
     void DropBodyVolumes();
     void PlaceVolume(std::size_t dense);
@@ -172,7 +174,7 @@ private:
     std::vector<Owner> owners_;
     std::vector<TriggerGrid::Pair> candidates_;
     TriggerGrid grid_;
-    bool anyStale_ = false;
+    bool anyStaleSolid_ = false, anyStaleTrigger_ = false;
 
     TouchTracker tracker_;
     std::vector<TouchTracker::Enter> enters_;  // this step's new pairs, in key order

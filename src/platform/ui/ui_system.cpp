@@ -35,7 +35,12 @@ void UiSystem::BeginFrame() {
     RefreshControls();
 }
 
-void UiSystem::Render() { Layout(); }
+void UiSystem::Render() { stale_ = true; }
+
+const std::vector<Graphic*>& UiSystem::drawList() {
+    if (stale_) Layout();
+    return lists_.graphics;
+}
 
 void UiSystem::SceneUnloaded() {
     pointers_.clear();
@@ -44,6 +49,7 @@ void UiSystem::SceneUnloaded() {
 }
 
 void UiSystem::Layout() {
+    stale_ = false;
     UiLayoutPass::Run(Engine::Current().world(), Vec2(Screen::width(), Screen::height()), lists_, scratch_);
 }
 

@@ -10,8 +10,8 @@
 //   3. keys and game pad: navigation and Submit through the scene's event system
 //   4. joysticks take their values; selectables tint their graphics
 //
-// In the render phase the layout runs again so the renderer, added after this system, draws what
-// Update and LateUpdate left. Frames with a finger on the screen ignore mouse buttons, since
+// After Update and LateUpdate the layout is out of date; it runs again when the renderer asks for
+// the draw list (a headless run, which draws nothing, skips it). Frames with a finger on the screen ignore mouse buttons, since
 // window systems also report a finger as a mouse.
 #pragma once
 
@@ -41,8 +41,9 @@ public:
 
     // Lays the interface out now for the current window size.
     void Layout();
-    // Graphics to draw, back to front, as of the last layout; valid until the frame ends.
-    const std::vector<Graphic*>& drawList() const { return lists_.graphics; }
+    // Graphics to draw, back to front, laid out for what the frame's updates left (the layout
+    // runs here if it has not since the render phase began); valid until the frame ends.
+    const std::vector<Graphic*>& drawList();
     // The top-most graphic that catches the pointer at a window point, or nullptr.
     Graphic* Raycast(Vec2 windowPoint) const;
     // Whether pointer `pointerId` (-1 the mouse, else a finger id) was over an element this
@@ -99,6 +100,7 @@ private:
 
     UiLayoutLists lists_;
     UiLayoutPass::Scratch scratch_;
+    bool stale_ = false;  // the render phase has begun since the last layout
     std::vector<Pointer> pointers_;
     std::vector<Ref<Joystick>> liveJoysticks_;
     ObjectRef modal_;
