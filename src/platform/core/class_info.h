@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/arg.h"
@@ -63,6 +64,14 @@ public:
     std::uint32_t id = 0;  // dense, for per-class tables
     std::uint8_t hooks = 0;
     Component* (*clone)(const Component&) = nullptr;
+    const std::type_info* type = nullptr;  // the class itself (not one deriving from it unnamed)
+
+    // What a cast of a component of this class to the type numbered `cast` gives: 1 the
+    // component, -1 none, 0 not yet known (see ComponentCast).
+    std::int8_t& KnownCast(std::uint32_t cast) const {
+        if (cast >= casts_.size()) casts_.resize(cast + 1, 0);
+        return casts_[cast];
+    }
 
     const std::vector<FieldInfo>& fields() const { return fields_; }
     const std::vector<OpInfo>& ops() const { return ops_; }
@@ -91,6 +100,7 @@ private:
     std::vector<FieldInfo> fields_;
     std::vector<OpInfo> ops_;
     std::vector<std::int16_t> opByName_;
+    mutable std::vector<std::int8_t> casts_;
 };
 
 // Called once per class by the POCKET_COMPONENT machinery.

@@ -34,4 +34,9 @@ void Component::StopRoutine(RoutineId id) { RoutineScheduler::Current().Stop(id)
 void Component::StopRoutine(Name name) { RoutineScheduler::Current().StopAll(this, name); }
 void Component::StopAllRoutines() { RoutineScheduler::Current().StopAll(this); }
 
+std::uint32_t NewCastNumber() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
 }  // namespace Platform

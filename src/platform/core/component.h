@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/class_info.h"
 #include "platform/core/component_pool.h"
@@ -98,6 +100,33 @@ private:
     int routineCount_ = 0;
 };
 
+// A number for each type components are cast to, for ClassInfo::KnownCast.
+std::uint32_t NewCastNumber();
+template <class T>
+std::uint32_t CastNumber() {
+    static const std::uint32_t number = NewCastNumber();
+    return number;
+}
+
+// dynamic_cast<T*>(c), asked of the language once per component class and then answered from the
+// class's description: a failing dynamic_cast compares type names, and lookups by type
+// (GetComponent) run on every frame.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);  // a side type (AnimatedColor): no static_cast reaches it
+    } else {
+        if (!c) return nullptr;
+        const ClassInfo& k = c->Class();
+        // A class deriving from a described one without describing itself shares its
+        // description: ask the language each time.
+        if (k.type != &typeid(*c)) return dynamic_cast<T*>(c);
+        std::int8_t& known = k.KnownCast(CastNumber<std::remove_cv_t<T>>());
+        if (known == 0) known = dynamic_cast<T*>(c) ? 1 : -1;
+        return known > 0 ? static_cast<T*>(c) : nullptr;
+    }
+}
+
 // Declares the class-description members; put it first in a component class body.
 #define POCKET_COMPONENT(T)                                                                      \
 public:                                                                                          \
@@ -117,6 +146,7 @@ ClassInfo ClassInfo::Make(const char* className) {
     ClassInfo info;
     info.name = Name(className);
     info.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
+    info.type = &typeid(T);
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) info.hooks |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) info.hooks |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) info.hooks |= kHookFixedUpdate;
