@@ -135,6 +135,8 @@ public:
     Platform::GameObject* MoveTarget() const;
     // The character in play, shown or not (none when `currentPlayer` names no character).
     Platform::GameObject* CurrentPlayerObject() const;
+    // The score this game has added to the stored coins so far (its ends, a revive included).
+    int coinsCredited() const { return coinsCredited_; }
     // Whether one more lane may be created (the finish lane comes once, then nothing).
     bool LaneGateOpen() const;
 

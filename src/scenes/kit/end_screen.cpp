@@ -76,7 +76,7 @@ EndScreen MakeEndScreen(World& world, std::string name, const EndScreenOptions& 
     // The caption ends where the figure starts, at the line's middle.
     MakeLabel(money, "Caption", Place::Centre({-140, 0}, {260, 44}), o.earnedCaption, Type::kBody, Palette::kTextDim,
               TextAnchor::MiddleRight);
-    screen.earned = &MakeLabel(money, "Earned", Place::Centre({120, 0}, {220, 44}), "+0$", Type::kLarge - 4, Palette::kGold,
+    screen.earned = &MakeLabel(money, "Earned", Place::Centre({120, 0}, {220, 44}), "+0" + o.earnedUnit, Type::kLarge - 4, Palette::kGold,
                                TextAnchor::MiddleLeft);
 
     screen.reviveSlot = &Slot(popup, "ReviveSlot");
@@ -87,6 +87,7 @@ EndScreen MakeEndScreen(World& world, std::string name, const EndScreenOptions& 
         s.bestText = screen.best;
         s.earnedText = screen.earned;
         s.newBestBadge = badge.ref();
+        s.earnedUnit = o.earnedUnit;
         for (Image* star : screen.stars) s.stars.emplace_back(star);
     });
     return screen;
@@ -148,8 +149,8 @@ void EndScreenShow::ShowCounts(float fraction) {
         text->text.assign(scoreCaption_).append(digits);
     }
     if (Text* text = earnedText.Get()) {
-        std::snprintf(digits, sizeof digits, "+%d$", shownEarned);
-        text->text.assign(digits);
+        std::snprintf(digits, sizeof digits, "+%d", shownEarned);
+        text->text.assign(digits).append(earnedUnit);
     }
 }
 

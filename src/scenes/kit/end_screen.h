@@ -39,6 +39,7 @@ struct EndScreenOptions {
     std::string bestName = "Best";
     Words newBest = Phrase("NEW BEST");
     Words earnedCaption = Phrase("EARNED");
+    std::string earnedUnit = "$";  // written after the earned figure
 };
 
 struct EndScreen {
@@ -66,6 +67,7 @@ public:
     std::vector<Platform::Ref<Platform::Image>> stars;
     float countSeconds = 1.2f;  // the score's count-up, real time
     float starSeconds = 0.35f;  // between two stars lighting
+    std::string earnedUnit = "$";
     // What the screen shows at the moment (read-only: for tests and queries).
     int shownScore = 0;
     int shownEarned = 0;
@@ -90,6 +92,7 @@ public:
         b.Field("stars", &EndScreenShow::stars);
         b.Field("countSeconds", &EndScreenShow::countSeconds);
         b.Field("starSeconds", &EndScreenShow::starSeconds);
+        b.Field("earnedUnit", &EndScreenShow::earnedUnit);
         b.Field("shownScore", &EndScreenShow::shownScore);
         b.Field("shownEarned", &EndScreenShow::shownEarned);
         b.Field("shownStars", &EndScreenShow::shownStars);

@@ -54,14 +54,6 @@ AnimationClip& Dance() {
     });
 }
 
-AnimationClip& Spin() {
-    return Clip("lanes/Spin", [](AnimationClip& c) {
-        c.wrapMode = WrapMode::Loop;
-        c.RotationKeys("Model").Key(0, Vec3(0)).Key(1.4f, Vec3(0, 360, 0));
-        c.PositionKeys("Model").Key(0, Vec3(0)).Key(0.7f, Vec3(0, 0.12f, 0)).Key(1.4f, Vec3(0)).Smooth();
-    });
-}
-
 AnimationClip& Blink() {
     return Clip("lanes/Blink", [](AnimationClip& c) {
         c.wrapMode = WrapMode::Loop;

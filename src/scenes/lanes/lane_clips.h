@@ -14,7 +14,6 @@ Platform::AnimationClip& Hop();
 Platform::AnimationClip& CoinGain();   // a short swell as a coin is picked up
 Platform::AnimationClip& Spawn();      // pops back into view
 Platform::AnimationClip& Dance();      // the victory dance (loops)
-Platform::AnimationClip& Spin();       // pick-ups turn and bob (loops)
 Platform::AnimationClip& Blink();      // a warning light pulses (loops)
 inline constexpr float kLampSize = 0.24f;  // the warning light's size at rest
 Platform::AnimationClip& PopupRise();  // a "+1" rises and fades

@@ -9,7 +9,6 @@
 #include "common/text_by_platform.h"
 #include "common/toggle_sound.h"
 #include "lanes/lane_keys.h"
-#include "platform/localization/localization.h"
 #include "platform/render/material.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/button.h"
@@ -78,7 +77,10 @@ GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int h
                                     "0", Kit::FontSize(96, 110), Palette::kText);
     Text& best = Kit::MakeLabel(canvas, "Best", Spot(Place::At({0.5f, 1}, {0, -112}, {400, 34}), Place::At({0.5f, 1}, {0, -206}, {400, 34})),
                                 "", Type::kBody, Palette::kTextDim);
-    best.text = Localization::GetText("BEST") + " " + std::to_string(highScore);
+    best.gameObject().AddComponent<BestLine>([&](BestLine& b) {
+        b.label = &best;
+        b.best = highScore;
+    });
 
     // Hearts: one per life, "+N" beyond the row.
     GameObject& hearts = Kit::MakeElement(canvas, "Hearts", Spot(Place::At({0, 1}, {24, -24}, {330, 52}), Place::At({0, 1}, {24, -24}, {330, 52})));
@@ -114,12 +116,14 @@ GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int h
 
     // The first hop's hint, worded for the device; it goes once the first row is scored.
     Text& hint = Kit::MakeLabel(canvas, "Hint", Spot(Place::At({0.5f, 0}, {-120, 140}, {800, 50}), Place::At({0.5f, 0}, {0, 380}, {680, 50})),
-                                "", Type::kBody + 4, Palette::kText);
+                                "", Type::kBody + 4, Palette::kInk);
+    // The device's wording is a phrase, shown in the current language.
     hint.gameObject().AddComponent<Dunmarra::DunTextByPlatform>([](Dunmarra::DunTextByPlatform& t) {
-        t.computerText = Localization::GetText("ARROWS OR W A S D TO HOP");
-        t.mobileText = Localization::GetText("SWIPE TO HOP");
-        t.consoleText = Localization::GetText("STICK OR D-PAD TO HOP");
+        t.computerText = "ARROWS OR W A S D TO HOP";
+        t.mobileText = "SWIPE TO HOP";
+        t.consoleText = "STICK OR D-PAD TO HOP";
     });
+    hint.gameObject().AddComponent<PhraseOnStart>();
     hint.gameObject().AddComponent<FirstHopHint>();
 
     hud.moveButtons = &MoveButtons(canvas, controller);
@@ -143,19 +147,24 @@ GameObject& PauseCanvas(World& world, GameObject& controller) {
     return *popup.canvas;
 }
 
-// A game's end: the title, the score and the best, then the buttons. The game-over screen keeps
-// a slot above its buttons for a revive button.
+// A game's end: the score counting up (the controller writes its "SCORE" and "HIGH SCORE" lines
+// into the two labels named for them, under the canvas), NEW BEST, the coins the game earned,
+// then the buttons. The game-over screen keeps its revive slot first, for the revive button.
 GameObject& EndCanvas(World& world, const char* name, const char* title, Color titleColor, GameObject& controller,
                       const char* again, GameObject** reviveSlot) {
-    // One card size for both window shapes: the score lines sit over the card at fixed places.
-    Kit::Popup popup = Kit::MakePopup(world, name, Kit::Phrase(title), titleColor, {640, 580}, {640, 580}, reviveSlot ? 320 : 250);
+    Kit::EndScreenOptions options;
+    options.title = Kit::Phrase(title);
+    options.titleColor = titleColor;
+    options.scoreName = Keys::kTextScore;
+    options.bestName = Keys::kTextHighScore;
+    options.earnedUnit = "";
+    Kit::EndScreen screen = Kit::MakeEndScreen(world, name, options);
+    Kit::Popup& popup = screen.popup;
     GameObject& canvas = *popup.canvas;
-    // The controller writes these two, found directly under the canvas.
-    Kit::MakeLabel(canvas, Keys::kTextScore, Place::Centre({0, 140}, {600, 56}), "", Type::kHeading - 4, Palette::kText);
-    Kit::MakeLabel(canvas, Keys::kTextHighScore, Place::Centre({0, 88}, {600, 44}), "", Type::kButton, Palette::kGold);
+    canvas.AddComponent<LaneEndScreenFeed>([&](LaneEndScreenFeed& f) { f.show = screen.show; });
     if (reviveSlot) {
-        *reviveSlot = &Kit::MakeElement(*popup.card, "ReviveSlot", Place::At({0.5f, 1}, {0, -240}, {420, 64}));
-        MakeReviveButton<Ads::Dunmarra_AdsTrigger>(**reviveSlot);
+        *reviveSlot = screen.reviveSlot;
+        MakeReviveButton<Ads::Dunmarra_AdsTrigger>(*screen.reviveSlot);
     }
     Button& restart = Kit::AddAction(popup, "RestartButton", Kit::Phrase(again), true);
     Bind(restart, controller, "Restart");

@@ -1,7 +1,7 @@
 // The lane game's screens: the in-game display (big score, best, coins, hearts, power-up icons,
-// pause button, the first-hop hint and the on-screen move buttons), and the pause, game-over and
-// victory screens with their buttons. The game-over screen keeps a slot free above its buttons
-// for a revive button.
+// pause button, the first-hop hint and the on-screen move buttons), and the pause screen and the
+// kit's game-over and victory screens (score count-up, NEW BEST, coins earned) with their
+// buttons. The game-over screen's revive slot holds the revive button.
 #pragma once
 
 #include "platform/core/game_object.h"
@@ -23,7 +23,7 @@ struct LaneHud {
     Platform::GameObject* moveButtons;
     Platform::GameObject* doubleScoreIcon;
     Platform::GameObject* slowMotionIcon;
-    Platform::GameObject* reviveSlot;  // an empty place on the game-over screen
+    Platform::GameObject* reviveSlot;  // the game-over screen's, holding the revive button
     Platform::Text* scoreText;
     Platform::Text* livesText;
 };

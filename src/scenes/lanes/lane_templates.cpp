@@ -8,6 +8,7 @@
 #include "lanes/dun_lane.h"
 #include "lanes/dun_randomize_transform.h"
 #include "lanes/dun_removal.h"
+#include "lanes/dun_strip_return.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -18,6 +19,7 @@
 #include "scenes/lanes/lane_effects.h"
 #include "scenes/lanes/lane_models.h"
 #include "scenes/lanes/lane_scatter.h"
+#include "scenes/lanes/lane_widgets.h"
 #include "scenes/shooter/shooter_models.h"
 
 namespace Scenes {
@@ -260,7 +262,7 @@ GameObject& Pickup(World& world, const char* name, GameObject& (*model)(GameObje
     block.removeAfterTouches = 1;
     block.deathEffect = effect.ref();
     block.soundHit = sound;
-    root.AddComponent<Animation>([](Animation& a) { a.clip = &LaneClips::Spin(); });
+    root.AddComponent<PickupSpin>();
     RemoveBehind(root);
     return root;
 }
@@ -330,6 +332,7 @@ GameObject& MakeMoveLimits(World& world, int halfWidth, const LaneSounds& sounds
         beyond.SetLocalPosition(Vec3(0, 0, side * (float(halfWidth) + 1.7f)));
         Trigger(beyond, Vec3(3, 2, 0.5f), Vec3(0, 0.5f, 0));
         Block(beyond, {{"Die", "Player", float(Effects::kSplash)}});
+        beyond.AddComponent<DunStripReturn>([&](DunStripReturn& r) { r.stripHalfWidth = float(halfWidth); });
     }
     return limits;
 }

@@ -33,7 +33,7 @@ struct LaneTemplates {
 LaneTemplates MakeLaneTemplates(Platform::World& world, const LanePlan& plan, const LaneSounds& sounds);
 
 // The strip's edges, kept at the character's x: an inner pair pushes a hop back, an outer pair
-// takes a rider that a log carries off the strip.
+// takes a rider that a log carries off the strip (and puts one that cannot die back on it).
 Platform::GameObject& MakeMoveLimits(Platform::World& world, int halfWidth, const LaneSounds& sounds);
 
 // The death line: a storm wall across the lanes whose front, starting at `frontX`, takes whoever

@@ -1,17 +1,25 @@
 // Small pieces of the lane game's display and scenes that read the game as it runs: the coin
-// counter that coins report to, the hearts row, the first-hop hint, the landing dust, and the
-// run's tally of won and lost games.
+// counter that coins report to, the hearts row, the best line and the device's prompts in the
+// current language, the first-hop hint, the end screens' show, the landing dust, and the run's
+// tally of won and lost games.
 #pragma once
 
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/localization/localization.h"
 
 namespace Platform {
 class ParticleSystem;
 class Text;
 }  // namespace Platform
+namespace Dunmarra {
+class DunGameController;
+}
+namespace Scenes::Kit {
+class EndScreenShow;
+}
 
 namespace Scenes {
 
@@ -50,6 +58,52 @@ private:
     int shown_ = -1;
 };
 
+// "BEST 120": the phrase and the level's best when it started, in the current language.
+class BestLine : public Platform::Component {
+    POCKET_COMPONENT(BestLine)
+public:
+    Platform::Ref<Platform::Text> label;
+    int best = 0;
+
+    void LateUpdate() override;
+
+    static void Describe(Platform::ClassBuilder<BestLine>& b) {
+        b.Field("label", &BestLine::label);
+        b.Field("best", &BestLine::best);
+    }
+
+private:
+    Platform::LanguageWatch language_;
+};
+
+// Turns what the components before it wrote into its object's text at start (the device's
+// prompt of DunTextByPlatform) into a phrase label, so it follows a change of language.
+class PhraseOnStart : public Platform::Component {
+    POCKET_COMPONENT(PhraseOnStart)
+public:
+    void Start() override;
+    static void Describe(Platform::ClassBuilder<PhraseOnStart>&) {}
+};
+
+// Plays a lane end screen's show once the game has ended on it: the score counting up, the
+// coins this game has credited, NEW BEST when the score beat the best the game started against.
+// A revived game that ends again plays it again.
+class LaneEndScreenFeed : public Platform::Component {
+    POCKET_COMPONENT(LaneEndScreenFeed)
+public:
+    Platform::Ref<Kit::EndScreenShow> show;
+
+    // Notes the best the game is compared with, before the controller raises it.
+    void OnEnable() override;
+    void Update() override;
+
+    static void Describe(Platform::ClassBuilder<LaneEndScreenFeed>& b) { b.Field("show", &LaneEndScreenFeed::show); }
+
+private:
+    int bestBefore_ = 0;
+    bool played_ = false;
+};
+
 // Hides its object once the game has its first point: the player has found out how to hop.
 class FirstHopHint : public Platform::Component {
     POCKET_COMPONENT(FirstHopHint)
@@ -57,6 +111,28 @@ public:
     void LateUpdate() override;
 
     static void Describe(Platform::ClassBuilder<FirstHopHint>&) {}
+};
+
+// Turns a pick-up's child "Model" about the upright and bobs it, one turn every `period`
+// seconds of game time: a steady loop, cheaper than an animation for the many pick-ups about.
+class PickupSpin : public Platform::Component {
+    POCKET_COMPONENT(PickupSpin)
+public:
+    float period = 1.4f;
+    float bob = 0.12f;  // how high the model rises at the half turn
+    Platform::ObjectRef model;
+
+    void Start() override;
+    void Update() override;
+
+    static void Describe(Platform::ClassBuilder<PickupSpin>& b) {
+        b.Field("period", &PickupSpin::period);
+        b.Field("bob", &PickupSpin::bob);
+        b.Field("model", &PickupSpin::model);
+    }
+
+private:
+    float phase_ = 0;  // of the turn, 0..1
 };
 
 // Puffs the character's dust each time a hop of its DunPlayer ends.

@@ -14,7 +14,6 @@
 #include "platform/camera/camera.h"
 #include "platform/core/scene_params.h"
 #include "platform/core/scene_registry.h"
-#include "platform/localization/localization.h"
 #include "platform/render/light.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
@@ -26,6 +25,7 @@
 #include "scenes/common/language_button.h"
 #include "scenes/lanes/lane_hud.h"
 #include "scenes/lanes/lane_names.h"
+#include "scenes/lanes/lane_widgets.h"
 #include "scenes/lanes/menu_widgets.h"
 #include "scenes/shooter/shooter_models.h"
 #include "shell/restore_time_scale.h"
@@ -106,11 +106,13 @@ GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
 
     Text& prompt = Kit::MakeLabel(main, "Prompt", Spot(Place::Centre({-260, -125}, {660, 40}), Place::Centre({0, -345}, {660, 40})), "",
                                   Type::kBody, Palette::kText);
+    // The device's wording is a phrase, shown in the current language.
     prompt.gameObject().AddComponent<Dunmarra::DunTextByPlatform>([](Dunmarra::DunTextByPlatform& t) {
-        t.computerText = Localization::GetText("CLICK A ROAD TO START");
-        t.mobileText = Localization::GetText("TAP A ROAD TO START");
-        t.consoleText = Localization::GetText("PRESS 'A' ON A ROAD TO START");
+        t.computerText = "CLICK A ROAD TO START";
+        t.mobileText = "TAP A ROAD TO START";
+        t.consoleText = "PRESS 'A' ON A ROAD TO START";
     });
+    prompt.gameObject().AddComponent<PhraseOnStart>();
 
     Button& shop = Kit::MakeButton(main, "ShopButton", Spot(Place::At({0.5f, 0}, {-170, 40}, {300, 80}), Place::At({0.5f, 0}, {120, 60}, {320, 90})),
                                    Kit::Phrase("CHARACTERS"), Palette::kLanes);
@@ -118,7 +120,7 @@ GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
     MenuAudio::ClickSound(shop, clips.page);
 
     Button& hub = Kit::MakeButton(main, "HubButton", Spot(Place::At({0, 0}, {36, 40}, {200, 80}), Place::At({0, 0}, {36, 60}, {220, 90})),
-                                  "< HUB");
+                                  Kit::Phrase("< HUB"));
     hub.onClick.AddCall(loaderObject.ref(), Name("LoadLevel"), Arg("Hub"));
     MenuAudio::ClickSound(hub, clips.click);
     return main;
@@ -160,7 +162,7 @@ GameObject& ShopScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
     });
     shopOut = &shop;
     Button& back = Kit::MakeButton(shopScreen, "BackButton", Spot(Place::At({0, 0}, {36, 40}, {200, 80}), Place::At({0, 0}, {36, 60}, {220, 90})),
-                                   "< BACK");
+                                   Kit::Phrase("< BACK"));
     back.onClick.AddCall(screens.ref(), Name("CloseShop"));
     MenuAudio::ClickSound(back, clips.click);
     return shopScreen;
@@ -176,7 +178,7 @@ void BuildMenu(SceneContext& scene) {
     const MenuAudio::Clips clips = MenuAudio::Sounds();
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
-    Kit::MakeTitleBand(canvas, "HOP ACROSS", Palette::kLanes);
+    Kit::MakeTitleBand(canvas, Kit::Phrase("HOP ACROSS"), Palette::kLanes);
     GameObject& wallet = Kit::MakeElement(canvas, "Wallet", Spot(Place::At({1, 1}, {-300, -120}, {200, 60}), Place::At({1, 1}, {-40, -170}, {200, 60})));
     Image& coin = Kit::MakePanel(wallet, "Coin", Place::At({0, 0.5f}, {0, 0}, {40, 40}), Palette::kGold, false);
     coin.sprite = &Kit::Icons::Disc();

@@ -15,7 +15,7 @@ TEST(LaneRevive, AWatchedVideoResumesTheGameASkippedOneDoesNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ads);
         const auto r = TestSupport::ReviveRun("DunLevel1", {"1 send GameController ChangeLives -3"},
-                                              "GameOverCanvas/Card/ReviveSlot/ReviveButton", c.ads,
+                                              "GameOverCanvas/Card/Actions/ReviveSlot/ReviveButton", c.ads,
                                               {"GameController/DunGameController.isGameOver", "GameController/DunGameController.lives",
                                                "AdsManager/AdsManager_v341.completeAction"});
         ASSERT_EQ(r.status, 0) << r.err;

@@ -1,0 +1,58 @@
+// The lane level's screens as a player sees them: the display's best line and first-hop hint
+// follow a change of language, and a game over counts the score up on the kit's end screen, with
+// NEW BEST and the coins earned.
+#include <gtest/gtest.h>
+
+#include "helpers/engine_fixture.h"
+#include "lanes/controller/dun_game_controller.h"
+#include "platform/localization/localization.h"
+#include "platform/standard_systems.h"
+#include "platform/ui/text.h"
+#include "scenes/kit/end_screen.h"
+
+namespace {
+
+using namespace Platform;
+
+class LaneScreensTest : public TestSupport::EngineFixture {
+protected:
+    LaneScreensTest() {
+        InstallStandardSystems(engine);
+        Localization::SetCurrentLanguage("English");
+        engine.LoadSceneNow("DunLevel1");
+        Frames(2);
+    }
+    ~LaneScreensTest() override { Localization::SetCurrentLanguage("English"); }
+    std::string TextAt(const char* path) {
+        GameObject* o = world().Find(path);
+        const Text* t = o ? o->GetComponent<Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+};
+
+TEST_F(LaneScreensTest, TheBestLineAndTheHintFollowAChangeOfLanguage) {
+    EXPECT_EQ(TextAt("GameCanvas/Best"), "BEST 0");
+    EXPECT_EQ(TextAt("GameCanvas/Hint"), "ARROWS OR W A S D TO HOP");
+    Localization::SetCurrentLanguage("Chinese");
+    Frames(1);
+    EXPECT_EQ(TextAt("GameCanvas/Best"), Localization::GetText("BEST") + " 0");
+    EXPECT_EQ(TextAt("GameCanvas/Hint"), Localization::GetText("ARROWS OR W A S D TO HOP"));
+    EXPECT_NE(TextAt("GameCanvas/Hint"), "ARROWS OR W A S D TO HOP");
+}
+
+TEST_F(LaneScreensTest, AGameOverCountsTheScoreUpWithNewBestAndTheCoinsEarned) {
+    GameObject& controller = *world().FindWithTag(Name("GameController"));
+    controller.SendMessage(Name("ChangeScore"), Arg(12));
+    controller.SendMessage(Name("ChangeLives"), Arg(-3));
+    Seconds(0.7f);
+    ASSERT_TRUE(controller.GetComponent<Dunmarra::DunGameController>()->isGameOver);
+    const auto* show = world().Find("GameOverCanvas")->GetComponent<Scenes::Kit::EndScreenShow>();
+    EXPECT_LT(show->shownScore, 12);  // still counting
+    Seconds(1.5f);
+    EXPECT_EQ(TextAt("GameOverCanvas/TextScore"), "SCORE 12");
+    EXPECT_EQ(TextAt("GameOverCanvas/TextHighScore"), "HIGH SCORE 12");
+    EXPECT_EQ(show->shownEarned, 12);
+    EXPECT_TRUE(world().Find("GameOverCanvas/NewBest")->activeSelf());
+}
+
+}  // namespace
