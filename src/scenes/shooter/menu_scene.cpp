@@ -167,7 +167,8 @@ void BuildMenu(SceneContext& scene) {
     Kit::MakeBackdrop(canvas);
     GameObject& band = Kit::MakeTitleBand(canvas, Kit::Phrase("VEXMOOR ARENA"), Palette::kAccent);
     band.AddComponent<Shell::RandomShowCharacter>([&](Shell::RandomShowCharacter& r) {
-        r.characters = HubDecor::MakeMascots(band, Place::At({0, 0.5f}, {24, 0}, {90, 90}));
+        // Portrait: under the band, where the title leaves no room beside it.
+        r.characters = HubDecor::MakeMascots(band, Spot(Place::At({0, 0.5f}, {24, 0}, {90, 90}), Place::At({0, 0}, {24, -88}, {80, 80})));
     });
 
     const StageCard card = MakeStageCard(canvas);
@@ -215,7 +216,7 @@ void BuildMenu(SceneContext& scene) {
     Button& sound = MenuAudio::MakeSoundButton(canvas, Spot(Place::At({1, 0}, {-36, 28}, {220, 76}), Place::At({1, 0}, {-40, 40}, {300, 90})),
                                                {MenuAudio::kMusicTag});
     MenuAudio::ClickSound(sound, clips.click);
-    MakeLanguageButton(canvas, Place::At({1, 1}, {-24, -10}, {90, 90}));
+    MakeLanguageButton(canvas, Spot(Place::At({1, 1}, {-24, -10}, {90, 90}), Place::At({1, 1}, {-24, -158}, {80, 80})));
     world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();
     GameObject& hand = HubDecor::MakeHand(canvas, "StartHand", Place::Centre({215, -230}, {64, 64}));
     // Now and then a hand pulses beside START.
