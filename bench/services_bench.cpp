@@ -1,8 +1,11 @@
 // The services' steady costs: a screen of N phrase labels in frames without a change of language
 // (a comparison each) and the frame that follows a change (every label rewritten), the music
-// manager's and the now-playing line's frame, and one fair pick from a list of N candidates.
+// manager's and the now-playing line's frame, and one fair pick from a list of N candidates;
+// loading the app's four music tracks (layout and length only, as the music manager's start
+// does) against decoding them all.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,5 +96,33 @@ void BM_PickFair(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PickFair)->Arg(10)->Arg(1000)->Complexity();
+
+std::vector<std::filesystem::path> TrackFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(POCKET_ASSET_DIR) / "music"))
+        if (entry.path().extension() == ".ogg") files.push_back(entry.path());
+    return files;
+}
+
+// What a start pays: each track opened for its layout and length.
+void BM_LoadTheFourTracks(benchmark::State& state) {
+    const auto files = TrackFiles();
+    std::string error;
+    for (auto _ : state)
+        for (const auto& file : files) benchmark::DoNotOptimize(AudioClip::LoadFile(file, error));
+    state.SetLabel(std::to_string(files.size()) + " tracks");
+}
+BENCHMARK(BM_LoadTheFourTracks)->Unit(benchmark::kMillisecond);
+
+// What a start paid before the samples waited for a device: every track decoded.
+void BM_DecodeTheFourTracks(benchmark::State& state) {
+    const auto files = TrackFiles();
+    std::string error;
+    for (auto _ : state)
+        for (const auto& file : files)
+            if (auto clip = AudioClip::LoadFile(file, error)) benchmark::DoNotOptimize(clip->samples().data());
+    state.SetLabel(std::to_string(files.size()) + " tracks");
+}
+BENCHMARK(BM_DecodeTheFourTracks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
