@@ -44,6 +44,7 @@ Vec3 GameObject::position() const {
 void GameObject::SetPosition(Vec3 pos) {
     GameObject* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
+    MarkMoved();
 }
 
 Quat GameObject::rotation() const {
@@ -54,6 +55,7 @@ Quat GameObject::rotation() const {
 void GameObject::SetRotation(Quat q) {
     GameObject* p = parent();
     localRotation_ = p ? glm::normalize(glm::inverse(p->rotation()) * q) : q;
+    MarkMoved();
 }
 
 Vec3 GameObject::lossyScale() const {
@@ -87,7 +89,7 @@ void GameObject::Translate(Vec3 delta, bool worldSpace) {
     SetPosition(position() + (worldSpace ? delta : rotation() * delta));
 }
 
-void GameObject::Rotate(Vec3 eulerDeg) { localRotation_ = glm::normalize(localRotation_ * Euler(eulerDeg)); }
+void GameObject::Rotate(Vec3 eulerDeg) { SetLocalRotation(glm::normalize(localRotation_ * Euler(eulerDeg))); }
 
 void GameObject::LookAt(Vec3 worldPoint, Vec3 upHint) {
     const Vec3 d = worldPoint - position();
@@ -111,12 +113,13 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
             }
     }
     parent_ = newParent ? newParent->ref() : ObjectRef();
+    MarkMoved();
     if (newParent) newParent->children_.push_back(ref());
     if (keepWorld) {
         SetPosition(pos);
         SetRotation(rot);
         const Vec3 ps = newParent ? newParent->lossyScale() : Vec3(1);
-        localScale_ = {ps.x ? scale.x / ps.x : scale.x, ps.y ? scale.y / ps.y : scale.y, ps.z ? scale.z / ps.z : scale.z};
+        SetLocalScale({ps.x ? scale.x / ps.x : scale.x, ps.y ? scale.y / ps.y : scale.y, ps.z ? scale.z / ps.z : scale.z});
     }
     world_->RefreshActive(*this, newParent ? newParent->activeInHierarchy_ : true);
 }

@@ -5,6 +5,8 @@
 // Instantiate copies.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,13 +56,22 @@ public:
 
     // Transform, local to the parent.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkMoved();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q;
+        MarkMoved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkMoved();
+    }
     Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Euler(deg); }
+    void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Euler(deg)); }
 
     // Transform in world space.
     Vec3 position() const;
@@ -80,6 +91,15 @@ public:
         if (!parent_.generation()) return {localPosition_, localRotation_, localScale_};
         return {position(), rotation(), lossyScale()};
     }
+    // When the world placement last changed, as a count of the changes to any object's
+    // transform (or parent) so far: compare with poseClock() as read when the placement was.
+    std::uint64_t poseStamp() const {
+        std::uint64_t stamp = poseStamp_;
+        for (const GameObject* p = parent_.generation() ? parent() : nullptr; p; p = p->parent())
+            stamp = std::max(stamp, p->poseStamp_);
+        return stamp;
+    }
+    static std::uint64_t poseClock() { return poseClock_; }
     // Asks the memory for the transform ahead of a walk over many objects that will read it.
     void PrefetchTransform() const { __builtin_prefetch(&localPosition_); }
     Vec3 forward() const { return Forward(rotation()); }
@@ -161,9 +181,13 @@ private:
     bool template_ = false;
     bool persistent_ = false;
     bool destroyPending_ = false;
+    void MarkMoved() { poseStamp_ = ++poseClock_; }
+
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    std::uint64_t poseStamp_ = ++poseClock_;  // the clock at its own transform's last change
+    static inline std::uint64_t poseClock_ = 0;
     ObjectRef parent_;
     std::vector<ObjectRef> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -48,6 +48,7 @@ GameObject& TemplateCopier::CopyObject(World& world, const GameObject& original,
     copy.localPosition_ = original.localPosition_;
     copy.localRotation_ = original.localRotation_;
     copy.localScale_ = original.localScale_;
+    copy.MarkMoved();
     if (parent) {
         copy.parent_ = parent->ref();
         parent->children_.push_back(copy.ref());

@@ -178,6 +178,7 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
         copy.localPosition_ = original.position();
         copy.localRotation_ = original.rotation();
         copy.localScale_ = original.lossyScale();
+        copy.MarkMoved();
     }
     RefreshActive(copy, parent ? parent->activeInHierarchy_ : true);
     return copy;

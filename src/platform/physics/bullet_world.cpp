@@ -198,6 +198,7 @@ void BulletWorld::AddStandAlone(std::int32_t slot) {
     ColliderEntry& e = *colliders_[std::size_t(slot)];
     e.body = -1;
     const GameObject::WorldPose pose = e.object->worldPose();
+    e.poseRead = GameObject::poseClock();
     e.position = pose.position;
     e.rotation = pose.rotation;
     e.params = ReadParams(*e.collider, pose.scale);
@@ -319,7 +320,12 @@ void BulletWorld::SyncColliders() {
             __builtin_prefetch(ahead->collider);
         }
         ColliderEntry& e = *standAlone_[i];
-        const GameObject::WorldPose pose = e.object->worldPose();
+        // An object whose placement (its own and its parents') has not changed since it was
+        // last read keeps it: no walk up the parents' transforms for still colliders.
+        const bool still = e.object->poseStamp() <= e.poseRead;
+        const GameObject::WorldPose pose =
+            still ? GameObject::WorldPose{e.position, e.rotation, e.params.scale} : e.object->worldPose();
+        e.poseRead = GameObject::poseClock();
         const ShapeParams params = ReadParams(*e.collider, pose.scale);
         if (!(params == e.params)) {
             if (params.trigger != e.params.trigger) {

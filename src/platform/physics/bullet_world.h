@@ -103,6 +103,7 @@ private:
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
         bool bulletStale = false;  // moved since it was last placed in Bullet
+        std::uint64_t poseRead = 0;  // the objects' pose clock when position and rotation were read
     };
     struct BodyEntry {
         Rigidbody* rb = nullptr;
