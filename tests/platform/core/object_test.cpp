@@ -49,6 +49,25 @@ protected:
     }
 };
 
+// A class deriving from a described component without describing itself.
+class QuietRecorder : public Recorder {};
+
+TEST_F(ObjectTest, GetComponentFindsByClassOrBaseAndKeepsItsAnswersApartPerClass) {
+    GameObject& plain = world().CreateObject("Plain");
+    Recorder& recorder = plain.AddComponent<Recorder>();
+    GameObject& quiet = world().CreateObject("Quiet");
+    QuietRecorder& quietRecorder = quiet.AddComponent<QuietRecorder>();
+    // Asked twice each, so the second answer comes from what the first one learned.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(plain.GetComponent<Recorder>(), &recorder);
+        EXPECT_EQ(plain.GetComponent<Component>(), &recorder);
+        EXPECT_EQ(plain.GetComponent<Seeker>(), nullptr);
+        EXPECT_EQ(plain.GetComponent<QuietRecorder>(), nullptr) << "a recorder is not a quiet one";
+        EXPECT_EQ(quiet.GetComponent<QuietRecorder>(), &quietRecorder);
+        EXPECT_EQ(quiet.GetComponent<Recorder>(), &quietRecorder);
+    }
+}
+
 TEST_F(ObjectTest, DestroyedObjectsEqualNoneAfterTheEndOfTheFrame) {
     GameObject& o = world().CreateObject("Doomed");
     GameObject& child = world().CreateObject("Child", &o);

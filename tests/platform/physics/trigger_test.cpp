@@ -101,6 +101,47 @@ TEST_F(TriggerTest, ScaleAndParentsShapeTheVolume) {
     EXPECT_EQ(Log(far).seen, (Strings{"Child"}));
 }
 
+TEST_F(TriggerTest, AStillColliderFollowsEveryChangeAboveIt) {
+    // The child's own transform is never set after its first step: each change comes from above.
+    const struct {
+        const char* change;
+        void (*apply)(GameObject& grandparent, GameObject& parent, GameObject& child, GameObject& elsewhere);
+    } cases[] = {
+        {"grandparent moved", [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.SetPosition({4, 0, 0}); }},
+        {"grandparent turned",
+         [](GameObject& g, GameObject&, GameObject&, GameObject&) { g.SetLocalEulerAngles({0, 180, 0}); }},
+        {"parent scaled", [](GameObject&, GameObject& p, GameObject&, GameObject&) { p.SetLocalScale(Vec3(9)); }},
+        {"moved under another parent",
+         [](GameObject&, GameObject&, GameObject& c, GameObject& e) { c.SetParent(&e, false); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.change);
+        GameObject& grandparent = world().CreateObject("Grandparent");
+        GameObject& parent = world().CreateObject("Parent", &grandparent);
+        parent.SetLocalPosition({-2.5f, 0, 0});
+        GameObject& child = world().CreateObject("Child", &parent);
+        child.SetLocalPosition({0.5f, 0, 0});  // world x = -2
+        child.AddComponent<SphereCollider>([](SphereCollider& c) {
+            c.isTrigger = true;
+            c.radius = 0.25f;
+        });
+        GameObject& elsewhere = world().CreateObject("Elsewhere");
+        elsewhere.SetPosition({1.5f, 0, 0});
+        // Each change brings the child to x = 2 (or, scaled, over it): onto the target.
+        GameObject& target = Sphere("Target", {2, 0, 0}, 0.2f);
+        EnterLog& log = Log(target);
+        Steps(2);
+        ASSERT_TRUE(log.seen.empty());
+        row.apply(grandparent, parent, child, elsewhere);
+        Steps(1);
+        EXPECT_EQ(log.seen, (Strings{"Child"}));
+        world().Destroy(grandparent);
+        world().Destroy(elsewhere);
+        world().Destroy(target);
+        Steps(1);
+    }
+}
+
 TEST_F(TriggerTest, NoEnterForAnObjectDestroyedOrDeactivatedEarlierInTheFrame) {
     for (bool deactivate : {false, true}) {
         SCOPED_TRACE(deactivate ? "deactivated" : "destroyed");

@@ -102,4 +102,26 @@ TEST_F(RectTransformTest, LaterCanvasesAndLaterSiblingsAreHitFirst) {
     EXPECT_EQ(ui().drawList().front(), &top) << "drawn first, under the other canvas";
 }
 
+// Moves its element by 100 pixels to the right in each Update.
+class Slider : public Component {
+    POCKET_COMPONENT(Slider)
+public:
+    void Update() override {
+        RectTransform* rt = GetComponent<RectTransform>();
+        rt->SetAnchoredPosition(rt->anchoredPosition() + Vec2(100, 0));
+    }
+    static void Describe(ClassBuilder<Slider>&) {}
+};
+
+TEST_F(RectTransformTest, TheDrawListShowsWhatTheFramesUpdatesLeft) {
+    Image& moving = ImageAt("Moving", {0, 0}, {50, 50});
+    moving.gameObject().AddComponent<Slider>();
+    const RectTransform& rt = *moving.GetComponent<RectTransform>();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        ASSERT_EQ(ui().drawList().size(), 1u);
+        EXPECT_FLOAT_EQ(moving.windowRect().x, rt.ScreenRect().x) << "frame " << frame;
+    }
+}
+
 }  // namespace
