@@ -21,6 +21,7 @@
 #include "scenes/lanes/characters.h"
 #include "scenes/lanes/lane_camera.h"
 #include "scenes/lanes/lane_clips.h"
+#include "scenes/lanes/lane_collider_window.h"
 #include "scenes/lanes/lane_effects.h"
 #include "scenes/lanes/lane_hud.h"
 #include "scenes/lanes/lane_models.h"
@@ -168,6 +169,7 @@ void BuildLaneLevel(SceneContext& scene, const LanePlan& plan) {
     const LaneHud hud = MakeLaneHud(world, controllerObject, best);
     Kit::MakeEventSystem(world);
 
+    controllerObject.AddComponent<LaneColliderWindow>();
     controllerObject.AddComponent<DunGameController>([&](DunGameController& c) {
         c.playerObjects = characters;
         c.livesText = hud.livesText;

@@ -16,6 +16,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources/resources.h"
 #include "scenes/lanes/lane_clips.h"
+#include "scenes/lanes/lane_collider_window.h"
 #include "scenes/lanes/lane_effects.h"
 #include "scenes/lanes/lane_models.h"
 #include "scenes/lanes/lane_scatter.h"
@@ -56,8 +57,10 @@ DunBlock& Block(GameObject& object, std::vector<Types::TouchFunction> functions)
     return object.AddComponent<DunBlock>([&](DunBlock& b) { b.touchFunctions = std::move(functions); });
 }
 
+// A lane or a pick-up: removed once behind the camera; its colliders sleep while it is far.
 void RemoveBehind(GameObject& object) {
     object.AddComponent<DunRemoveAfterDistance>([](DunRemoveAfterDistance& r) { r.distance = kRemoveBehind; });
+    object.AddComponent<LaneWake>();
 }
 
 GameObject& Ground(GameObject& lane, const char* name, Color color, float top = 0) {
