@@ -218,6 +218,17 @@ Vec2 Centre(const Selectable& s) {
     return Vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
 }
 
+Rect WindowRectOf(const Selectable& s) {
+    const RectTransform* rt = s.GetComponent<RectTransform>();
+    return rt ? rt->laidOut().WindowRect() : Rect{};
+}
+
+// Whether the spans [a, a + aLength) and [b, b + bLength) share more than a sliver.
+bool Overlap(float a, float aLength, float b, float bLength) {
+    constexpr float kSliver = 1;
+    return a + kSliver < b + bLength && b + kSliver < a + aLength;
+}
+
 bool Navigable(const Selectable& s) { return s.IsInteractable() && s.navigation == NavigationMode::Automatic; }
 
 bool Inside(const GameObject& object, const GameObject& root) { return &object == &root || object.IsChildOf(root); }
@@ -244,23 +255,36 @@ void UiSystem::SetModal(GameObject* root) {
 
 Selectable* UiSystem::FindInDirection(const Selectable& from, Vec2 direction) const {
     const Vec2 start = Centre(from);
-    Selectable* best = nullptr;
-    float bestCost = 0;
+    const Rect here = WindowRectOf(from);
+    // The nearest element in the same row (moving sideways) or column (moving up or down), where
+    // the two overlap across the move, wins however far it is; without one, the cheapest off to
+    // the side, sideways distance counting double.
+    Selectable* inLine = nullptr;
+    Selectable* aside = nullptr;
+    float inLineAlong = 0, asideCost = 0;
     for (Selectable* s : lists_.selectables) {
         if (s == &from || !Reachable(*s)) continue;
         const Vec2 d = Centre(*s) - start;
         const float along = glm::dot(d, direction);
         if (along <= 0.5f) continue;
-        // Sideways distance counts double, so the neighbour in the same row or column wins over
-        // a nearer one off to the side.
+        const Rect there = WindowRectOf(*s);
+        const bool sameLine = direction.x != 0 ? Overlap(here.y, here.height, there.y, there.height)
+                                               : Overlap(here.x, here.width, there.x, there.width);
+        if (sameLine) {
+            if (!inLine || along < inLineAlong) {
+                inLine = s;
+                inLineAlong = along;
+            }
+            continue;
+        }
         const float across = std::abs(d.x * direction.y - d.y * direction.x);
         const float cost = along + 2 * across;
-        if (!best || cost < bestCost) {
-            best = s;
-            bestCost = cost;
+        if (!aside || cost < asideCost) {
+            aside = s;
+            asideCost = cost;
         }
     }
-    return best;
+    return inLine ? inLine : aside;
 }
 
 void UiSystem::Navigate() {

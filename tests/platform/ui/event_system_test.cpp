@@ -96,6 +96,21 @@ TEST_F(NavigationTest, KeysMoveToTheNearestButtonInThatDirectionAndSubmitPresses
     EXPECT_EQ(clicks[5], 0);
 }
 
+TEST_F(NavigationTest, AButtonFarAlongTheSameRowWinsOverANearerOneInTheRowAbove) {
+    // A bottom row of three spread wide under the grid's nearer row: sideways moves keep to it.
+    Button& left = ButtonAt("Left", {0, 0}, {120, 40});
+    ButtonAt("Middle", {380, 0}, {60, 60});
+    ButtonAt("Right", {640, 0}, {120, 40});
+    Frames(1);
+    events().SetSelectedGameObject(&left.gameObject());
+    Tap(KeyCode::Right);
+    EXPECT_EQ(Selected(), "Middle");
+    Tap(KeyCode::Right);
+    EXPECT_EQ(Selected(), "Right");
+    Tap(KeyCode::Up);
+    EXPECT_EQ(Selected(), "Far") << "up the same column";
+}
+
 TEST_F(NavigationTest, KeyTapsShorterThanAFrameStillMoveTheSelection) {
     Frames(1);
     for (KeyCode k : {KeyCode::Right, KeyCode::Up, KeyCode::Right}) {
