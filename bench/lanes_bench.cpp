@@ -34,13 +34,14 @@ void BM_LaneLevelFrame(benchmark::State& state) {
         if (++frame % 20 == 0) hop();
         engine.Step(1.0f / 60);
     }
-    // What the frame works on: the objects alive and the colliders the trigger pass pairs.
+    // What the frame works on: the objects alive and the colliders the trigger pass pairs (those
+    // of far lanes sleep).
     World& world = engine.world();
     std::vector<Component*> found;
     std::size_t colliders = 0;
     for (const ClassInfo* kind : {&BoxCollider::StaticClass(), &SphereCollider::StaticClass()}) {
         world.FindComponents(*kind, found);
-        colliders += found.size();
+        for (const Component* c : found) colliders += c->enabled();
     }
     state.counters["objects"] = double(world.liveObjects());
     state.counters["colliders"] = double(colliders);
