@@ -280,8 +280,19 @@ void BulletWorld::PlaceStaleInBullet(bool triggersToo) {
 
 void BulletWorld::PlaceVolume(std::size_t dense) {
     const ColliderEntry& e = *standAlone_[dense];
-    volumes_[dense] = MakeVolume(e.params, e.position, e.rotation);
-    bounds_[dense] = volumes_[dense].bounds();
+    OverlapVolume& v = volumes_[dense];
+    if (e.params.kind == ColliderKind::Sphere) {
+        // The most common mover: only a centre and a radius to write (what MakeVolume makes).
+        const ShapeParams& p = e.params;
+        const Vec3 s = glm::abs(p.scale);
+        v.kind = VolumeKind::Sphere;
+        v.center = p.center == Vec3(0) ? e.position : e.position + e.rotation * (p.center * p.scale);
+        v.radius = std::max(std::fabs(p.dims.x) * std::max({s.x, s.y, s.z}), kMinExtent);
+        bounds_[dense] = {v.center - Vec3(v.radius), v.center + Vec3(v.radius)};
+        return;
+    }
+    v = MakeVolume(e.params, e.position, e.rotation);
+    bounds_[dense] = v.bounds();
 }
 
 void BulletWorld::FindTriggerTouches() {

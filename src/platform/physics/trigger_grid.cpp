@@ -11,6 +11,7 @@ constexpr float kMinCellSize = 1e-3f;
 constexpr float kCellsPerVolume = 2;       // the grid is no finer than this many cells per volume
 constexpr float kCellLimit = 1e9f;         // keeps cell numbers inside 32 bits
 constexpr std::int64_t kDenseCellsPerVolume = 4;  // sparser grids are hashed
+constexpr std::size_t kSampledWidths = 256;       // for the typical width
 
 std::uint32_t Hash(std::int32_t x, std::int32_t z) {
     std::uint64_t h = std::uint64_t(std::uint32_t(x)) * 0x9E3779B97F4A7C15ull;
@@ -89,13 +90,17 @@ void TriggerGrid::FindPairs(const std::vector<Bounds>& bounds, const std::vector
     const std::size_t n = bounds.size();
     if (n < 2) return;
 
+    // The typical width is the median of an even sample of the volumes (all of them when few).
     sizes_.clear();
     places_.resize(n);
+    std::size_t finite = 0;
+    const std::size_t stride = std::max<std::size_t>(n / kSampledWidths, 1);
     for (std::uint32_t v = 0; v < n; ++v) {
         places_[v] = bounds[v].Finite() ? kInGrid : kLeftOut;
-        if (places_[v] == kInGrid) sizes_.push_back(Width(bounds[v]));
+        if (places_[v] != kInGrid) continue;
+        if (finite++ % stride == 0) sizes_.push_back(Width(bounds[v]));
     }
-    if (sizes_.size() < 2) return;
+    if (finite < 2) return;
     auto middle = sizes_.begin() + std::ptrdiff_t(sizes_.size() / 2);
     std::nth_element(sizes_.begin(), middle, sizes_.end());
     const float largeWidth = kLargeFactor * std::max(*middle, kMinCellSize);

@@ -62,7 +62,7 @@ private:
     std::int64_t width_ = 1, depth_ = 1;
     std::uint32_t mask_ = 0;
     std::size_t buckets_ = 0;
-    std::vector<float> sizes_;           // scratch for the median
+    std::vector<float> sizes_;           // the sampled widths, for the median
     std::vector<unsigned char> places_;  // per volume
     std::vector<Ref> refs_;              // one per volume in the grid, in volume order
     std::vector<Member> sorted_;         // the same, by bucket
