@@ -157,8 +157,15 @@ void TriggerGrid::FindPairs(const std::vector<Bounds>& bounds, const std::vector
         starts_[buckets_ + 1] = starts_[buckets_];
         // Each volume's bounds and flag travel with it, so the pair passes read in order.
         sorted_.resize(refs_.size());
-        for (const Ref& r : refs_)
-            sorted_[starts_[BucketOf(r.x, r.z)]++] = {bounds[r.volume], r.x, r.z, r.volume, trigger[r.volume]};
+        for (const Ref& r : refs_) {
+            // Field by field: a record built aside and then copied stalls on its own stores.
+            Member& m = sorted_[starts_[BucketOf(r.x, r.z)]++];
+            m.bounds = bounds[r.volume];
+            m.x = r.x;
+            m.z = r.z;
+            m.volume = r.volume;
+            m.trigger = trigger[r.volume];
+        }
         // Each start has moved to its bucket's end; shift them back.
         for (std::size_t i = buckets_; i > 0; --i) starts_[i] = starts_[i - 1];
         starts_[0] = 0;
