@@ -150,13 +150,6 @@ bool CapsuleBox(const OverlapVolume& capsule, const OverlapVolume& box) {
 
 }  // namespace
 
-bool Bounds::Finite() const {
-    // A sum of the coordinates is NaN or infinite when any of them is (or, harmlessly, when they
-    // are all beyond any playing field); x - x is then NaN, which compares unequal to zero.
-    const float sum = min.x + min.y + min.z + max.x + max.y + max.z;
-    return sum - sum == 0;
-}
-
 OverlapVolume OverlapVolume::Sphere(Vec3 center, float radius) {
     OverlapVolume v;
     v.kind = VolumeKind::Sphere;

@@ -16,8 +16,13 @@ struct Bounds {
         return (min.x < o.max.x) & (o.min.x < max.x) & (min.y < o.max.y) & (o.min.y < max.y) & (min.z < o.max.z) &
                (o.min.z < max.z);
     }
-    // False when a coordinate is not a finite number (an object moved to NaN or infinity).
-    bool Finite() const;
+    // False when a coordinate is not a finite number (an object moved to NaN or infinity): their
+    // sum is then NaN or infinite (or, harmlessly, when all lie beyond any playing field), and
+    // x - x of that is NaN, which compares unequal to zero.
+    bool Finite() const {
+        const float sum = min.x + min.y + min.z + max.x + max.y + max.z;
+        return sum - sum == 0;
+    }
 };
 
 struct OverlapVolume {

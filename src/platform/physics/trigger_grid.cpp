@@ -51,19 +51,22 @@ void TriggerGrid::PairWithRun(std::uint32_t i, std::uint32_t begin, std::uint32_
 
 void TriggerGrid::PairDenseCells(std::vector<Pair>& pairs) const {
     const auto width = std::uint32_t(width_);
-    for (std::uint32_t c = 0; c < buckets_; ++c) {
-        const std::uint32_t begin = starts_[c], end = starts_[c + 1];
-        if (begin == end) continue;
-        const std::uint32_t x = c % width;
-        const std::uint32_t right = x + 1 < width ? starts_[c + 2] : end;
-        std::uint32_t aboveBegin = 0, aboveEnd = 0;
-        if (c + width < buckets_) {
-            aboveBegin = starts_[x > 0 ? c + width - 1 : c + width];
-            aboveEnd = starts_[std::min<std::size_t>(x + 1 < width ? c + width + 2 : c + width + 1, buckets_)];
-        }
-        for (std::uint32_t i = begin; i < end; ++i) {
-            PairWithRun(i, i + 1, right, pairs);
-            PairWithRun(i, aboveBegin, aboveEnd, pairs);
+    // Row by row, so the column is counted rather than divided out.
+    for (std::uint32_t c = 0; c < buckets_;) {
+        const bool above = c + width < buckets_;
+        for (std::uint32_t x = 0; x < width; ++x, ++c) {
+            const std::uint32_t begin = starts_[c], end = starts_[c + 1];
+            if (begin == end) continue;
+            const std::uint32_t right = x + 1 < width ? starts_[c + 2] : end;
+            std::uint32_t aboveBegin = 0, aboveEnd = 0;
+            if (above) {
+                aboveBegin = starts_[x > 0 ? c + width - 1 : c + width];
+                aboveEnd = starts_[std::min<std::size_t>(x + 1 < width ? c + width + 2 : c + width + 1, buckets_)];
+            }
+            for (std::uint32_t i = begin; i < end; ++i) {
+                PairWithRun(i, i + 1, right, pairs);
+                PairWithRun(i, aboveBegin, aboveEnd, pairs);
+            }
         }
     }
 }
