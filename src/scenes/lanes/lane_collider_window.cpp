@@ -45,7 +45,8 @@ void LaneColliderWindow::Sweep(World& world, int row) {
     for (Component* c : wakes_) {
         auto& wake = *static_cast<LaneWake*>(c);
         GameObject& lane = wake.gameObject();
-        const bool near = std::fabs(lane.position().x - float(row)) <= float(reach) + 0.5f;
+        // The rows next to the character always stay awake: it can hop onto them at once.
+        const bool near = std::fabs(lane.position().x - float(row)) <= float(std::max(reach, 1)) + 0.5f;
         if (!wake.ready() || (wake.switched() && near == wake.awake)) continue;
         wake.awake = near;
         wake.Switched();

@@ -36,7 +36,7 @@ private:
 class LaneColliderWindow : public Platform::Component {
     POCKET_COMPONENT(LaneColliderWindow)
 public:
-    int reach = 2;  // rows on either side of the character that stay awake
+    int reach = 2;  // rows on either side of the character that stay awake (at least 1)
 
     void LateUpdate() override;
 
