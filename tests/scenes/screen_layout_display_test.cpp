@@ -1,8 +1,8 @@
 // Every screen laid out in landscape, portrait and very wide windows, in English and (landscape
 // and portrait) in Chinese, measured as drawn: each text's glyphs lie inside the window and a
 // line that does not wrap inside its own box, no two texts of one canvas overlap, no text is
-// drawn under 14 pixels, buttons lie inside the window, and a stage's arena ring is in the
-// camera's view. Glyphs are measured with the app's font, which needs a GL context: a hidden window.
+// drawn under 14 pixels, buttons lie inside the window and cover no other element's text, and a
+// stage's arena ring is in the camera's view. Glyphs are measured with the app's font, which needs a GL context: a hidden window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,11 +170,13 @@ void ScreenLayout::Check(const Screenful& s, const WindowSize& w, const char* la
     ui.Layout();
 
     std::vector<const Text*> texts;
+    std::vector<const Graphic*> buttons;  // the visible faces of buttons
     for (const Graphic* g : ui.drawList()) {
         if (const auto* t = dynamic_cast<const Text*>(g); t && !t->text.empty() && t->drawColor().a > 0.05f)
             texts.push_back(t);
         if (const Selectable* b = g->GetComponent<Selectable>(); b && b->targetGraphic.Get() == g) {
             EXPECT_TRUE(Inside(g->windowRect(), w)) << PathOf(g->gameObject()) << " lies outside the window";
+            if (g->drawColor().a > 0.05f) buttons.push_back(g);
         }
     }
     ASSERT_FALSE(texts.empty());
@@ -201,6 +203,16 @@ void ScreenLayout::Check(const Screenful& s, const WindowSize& w, const char* la
                     << "\"" << texts[i]->text << "\" (" << PathOf(texts[i]->gameObject()) << ") and \"" << texts[j]->text
                     << "\" (" << PathOf(texts[j]->gameObject()) << ")";
             }
+
+    // No button covers a text of another element on its canvas (a badge over a title).
+    for (const Graphic* b : buttons)
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const GameObject& owner = texts[i]->gameObject();
+            if (&owner == &b->gameObject() || owner.IsChildOf(b->gameObject())) continue;
+            if (Canvas::RootOf(owner) != Canvas::RootOf(b->gameObject())) continue;
+            EXPECT_FALSE(Overlap(inks[i], b->windowRect()))
+                << PathOf(b->gameObject()) << " covers \"" << texts[i]->text << "\" (" << PathOf(owner) << ")";
+        }
 
     // A stage: the posts round the arena, where enemies come in, are all in view.
     if (std::string_view(s.scene).starts_with("Level"))

@@ -201,7 +201,13 @@ GameObject& ReadyGoBanner(World& world, const GardenPlan& plan, const GardenSoun
 
 // The card over the paused start: how to steer, what to grab and to dodge, the power-ups.
 GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& plan, const GardenSounds& sounds) {
-    Kit::Popup popup = Kit::MakePopup(world, "HowToCanvas", Kit::Phrase("HOW TO PLAY"), Palette::kGold, {980, 640}, {680, 1000}, 540, 6);
+    constexpr float kActionsTop = 540, kPortraitActionsTop = 790;
+    Kit::Popup popup =
+        Kit::MakePopup(world, "HowToCanvas", Kit::Phrase("HOW TO PLAY"), Palette::kGold, {980, 640}, {680, 1000}, kActionsTop, 6);
+    // In portrait the legend takes two rows: the button goes under them.
+    const Vec2 actionsSize = popup.actions->GetComponent<RectTransform>()->sizeDelta;
+    Kit::Arrange(*popup.actions, Spot(Place::At({0.5f, 1}, {0, -kActionsTop}, actionsSize),
+                                      Place::At({0.5f, 1}, {0, -kPortraitActionsTop}, actionsSize)));
     GameObject& card = *popup.card;
     const char* lines[] = {"STEER", "GRAB", "RING"};
     for (int i = 0; i < 3; ++i)
