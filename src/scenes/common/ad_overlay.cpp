@@ -112,7 +112,7 @@ void AdOverlay::Begin(const AdShow& show) {
     const std::size_t games = std::min({gameTitles.size(), gameTaglines.size(), gameColors.size()});
     if (games > 0) {
         const std::size_t pick = std::size_t(service ? std::max(service->showsStarted() - 1, 0) : 0) % games;
-        SetText(cardTitle, gameTitles[pick]);
+        SetText(cardTitle, Localization::GetText(gameTitles[pick]));
         SetText(cardTagline, Localization::GetText(gameTaglines[pick]));
         if (Image* stripe = cardStripe.Get()) stripe->color = gameColors[pick];
         if (Image* cta = callToAction.Get()) cta->color = gameColors[pick];

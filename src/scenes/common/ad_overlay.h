@@ -47,7 +47,7 @@ public:
     Platform::ObjectRef confirm;  // "close the video?"
     Platform::Ref<Platform::Button> giveUpButton;
     Platform::Ref<Platform::Button> resumeButton;
-    // The games the card advertises, one per ad in turn: title, tagline phrase, colour.
+    // The games the card advertises, one per ad in turn: title and tagline phrases, colour.
     std::vector<std::string> gameTitles;
     std::vector<std::string> gameTaglines;
     std::vector<Platform::Color> gameColors;
