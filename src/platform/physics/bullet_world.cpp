@@ -310,7 +310,18 @@ void BulletWorld::FindTriggerTouches() {
     }
     candidates_.clear();
     grid_.FindPairs(bounds_, triggers_, candidates_);
-    for (const TriggerGrid::Pair& p : candidates_) {
+    // The pairs come in cell order, their volumes from anywhere in the arrays: those of a pair a
+    // few ahead are asked for while this one is tested.
+    constexpr std::size_t kPairAhead = 8;
+    for (std::size_t k = 0; k < candidates_.size(); ++k) {
+        if (k + kPairAhead < candidates_.size()) {
+            const TriggerGrid::Pair& ahead = candidates_[k + kPairAhead];
+            __builtin_prefetch(&volumes_[ahead.first]);
+            __builtin_prefetch(&volumes_[ahead.second]);
+            __builtin_prefetch(&owners_[ahead.first]);
+            __builtin_prefetch(&owners_[ahead.second]);
+        }
+        const TriggerGrid::Pair& p = candidates_[k];
         const Owner& a = owners_[p.first];
         const Owner& b = owners_[p.second];
         if (a.object == b.object || !Overlap(volumes_[p.first], volumes_[p.second])) continue;
