@@ -60,4 +60,24 @@ TEST(GardenPlaythrough, ALostGameRevivedByMessagePlaysOn) {
     EXPECT_TRUE(Has(run.out, "PelGameQuillby_HighScore") || Has(run.out, "currentLevel = 0")) << run.out;
 }
 
+TEST(GardenPlaythrough, TheDisplaysJoystickSwitchStartsAtThePointerAndTurnsTheStickOn) {
+    TempFolder data;
+    const std::string script = data.File("stick.txt");
+    std::ofstream(script) << "0.5 click HowToCanvas/Card/Actions/PlayButton\n1 click GameCanvas/JoystickSwitch\n";
+    std::vector<std::string> args = Args("1.5", "1", data);
+    args.insert(args.end(), {"--input", script, "--query", "GameController/PelGameController.UseJoyStick", "--query",
+                             "GameCanvas/JoystickSwitch/JoystickSwitcher.useJoystick", "--query",
+                             "GameCanvas/Joystick/Joystick.handleRange"});
+    const auto run = RunProcess(POCKET_BINARY, args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(Has(run.out, "rror")) << run.out;
+    EXPECT_TRUE(Has(run.out, "PelGameController.UseJoyStick = true\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "JoystickSwitcher.useJoystick = true\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Joystick.handleRange = ")) << "the on-screen stick shows: " << run.out;
+
+    std::vector<std::string> untouched = Args("0.5", "1", data);
+    untouched.insert(untouched.end(), {"--query", "GameCanvas/JoystickSwitch/JoystickSwitcher.useJoystick"});
+    EXPECT_TRUE(Has(RunProcess(POCKET_BINARY, untouched).out, "JoystickSwitcher.useJoystick = false\n"));
+}
+
 }  // namespace
