@@ -23,11 +23,14 @@
 #include "scenes/kit/kit.h"
 #include "scenes/lanes/characters.h"
 #include "scenes/common/language_button.h"
+#include "scenes/hub/hub_decor.h"
 #include "scenes/lanes/lane_hud.h"
 #include "scenes/lanes/lane_names.h"
 #include "scenes/lanes/lane_widgets.h"
 #include "scenes/lanes/menu_widgets.h"
 #include "scenes/shooter/shooter_models.h"
+#include "shell/hand_switch.h"
+#include "shell/random_show_character.h"
 #include "shell/restore_time_scale.h"
 #include "shell/screen_shot.h"
 
@@ -178,7 +181,10 @@ void BuildMenu(SceneContext& scene) {
     const MenuAudio::Clips clips = MenuAudio::Sounds();
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
-    Kit::MakeTitleBand(canvas, Kit::Phrase("HOP ACROSS"), Palette::kLanes);
+    GameObject& band = Kit::MakeTitleBand(canvas, Kit::Phrase("HOP ACROSS"), Palette::kLanes);
+    band.AddComponent<Shell::RandomShowCharacter>([&](Shell::RandomShowCharacter& r) {
+        r.characters = HubDecor::MakeMascots(band, Spot(Place::At({0, 0.5f}, {24, 0}, {100, 100}), Place::At({0, 0.5f}, {20, 0}, {90, 90})));
+    });
     GameObject& wallet = Kit::MakeElement(canvas, "Wallet", Spot(Place::At({1, 1}, {-300, -120}, {200, 60}), Place::At({1, 1}, {-40, -170}, {200, 60})));
     Image& coin = Kit::MakePanel(wallet, "Coin", Place::At({0, 0.5f}, {0, 0}, {40, 40}), Palette::kGold, false);
     coin.sprite = &Kit::Icons::Disc();
@@ -198,6 +204,9 @@ void BuildMenu(SceneContext& scene) {
     MenuAudio::ClickSound(sound, clips.click);
     MakeLanguageButton(canvas, Spot(Place::At({1, 1}, {-24, -10}, {90, 90}), Place::At({1, 1}, {-24, -20}, {90, 90})));
     world.CreateObject("ScreenShot").AddComponent<Shell::ScreenShot>();
+    // Now and then a hand points at the first road's card.
+    GameObject& hand = HubDecor::MakeHand(main, "StartHand", Spot(Place::Centre({-470, -130}, {64, 64}), Place::Centre({-210, -350}, {70, 70})));
+    canvas.AddComponent<Shell::HandSwitch>([&](Shell::HandSwitch& h) { h.hands = {hand.ref()}; });
 
     GameObject& preview = world.CreateObject("CharacterPreview");
     preview.AddComponent<CharacterPreview>([&](CharacterPreview& p) {
