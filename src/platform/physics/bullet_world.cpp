@@ -449,12 +449,23 @@ void BulletWorld::BuildBody(std::int32_t slot) {
         e.body = slot;
         b.colliders.push_back(cs);
     }
-    b.compound = std::make_unique<btCompoundShape>(false, int(b.colliders.size()));
     for (std::int32_t cs : b.colliders) {
         ColliderEntry& e = *colliders_[std::size_t(cs)];
         e.params = ReadParams(*e.collider, scale);
         e.shape = MakeShape(e.params);
-        b.compound->addChildShape(ToBt(e.params.center * scale, Quat(1, 0, 0, 0)), e.shape.get());
+    }
+    // One collider at the body's own centre (debris, a ball) is the body's shape itself: Bullet
+    // then pairs the shapes directly instead of through a compound of one child.
+    btCollisionShape* shape = nullptr;
+    if (b.colliders.size() == 1 && colliders_[std::size_t(b.colliders[0])]->params.center * scale == Vec3(0)) {
+        shape = colliders_[std::size_t(b.colliders[0])]->shape.get();
+    } else {
+        b.compound = std::make_unique<btCompoundShape>(false, int(b.colliders.size()));
+        for (std::int32_t cs : b.colliders) {
+            const ColliderEntry& e = *colliders_[std::size_t(cs)];
+            b.compound->addChildShape(ToBt(e.params.center * scale, Quat(1, 0, 0, 0)), e.shape.get());
+        }
+        shape = b.compound.get();
     }
 
     b.kinematic = rb.isKinematic;
@@ -464,11 +475,11 @@ void BulletWorld::BuildBody(std::int32_t slot) {
         if (b.colliders.empty())
             inertia.setValue(0.1f * b.mass, 0.1f * b.mass, 0.1f * b.mass);  // a ball of radius 0.5
         else
-            b.compound->calculateLocalInertia(b.mass, inertia);
+            shape->calculateLocalInertia(b.mass, inertia);
     }
     b.position = b.object->position();
     b.rotation = b.object->rotation();
-    btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, b.compound.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, shape, inertia);
     info.m_startWorldTransform = ToBt(b.position, b.rotation);
     b.body = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *b.body;
@@ -668,7 +679,9 @@ bool BulletWorld::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
         collider = colliders_[std::size_t(o.getUserIndex())]->collider;
     } else {
         const BodyEntry& b = *bodies_[std::size_t(o.getUserIndex())];
-        if (result.child >= 0 && std::size_t(result.child) < b.colliders.size())
+        if (!b.compound && b.colliders.size() == 1)
+            collider = colliders_[std::size_t(b.colliders[0])]->collider;
+        else if (result.child >= 0 && std::size_t(result.child) < b.colliders.size())
             collider = colliders_[std::size_t(b.colliders[std::size_t(result.child)])]->collider;
     }
     hit.gameObject = static_cast<GameObject*>(o.getUserPointer());

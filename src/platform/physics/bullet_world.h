@@ -20,7 +20,8 @@
 //
 // A collider stands alone (a static collision object placed from its object's transform) unless
 // it is a non-trigger collider on an object with an enabled Rigidbody; then it is a child of
-// that body's compound shape. Trigger colliders always stand alone, with no contact response.
+// that body's compound shape (or, alone and centred, the body's shape itself). Trigger colliders
+// always stand alone, with no contact response.
 //
 // A step: read the stand-alone colliders (shape changes, transforms); bring bodies up to date;
 // run the trigger pass on where everything stands; if there are bodies, place moved solid
@@ -110,7 +111,7 @@ private:
         GameObject* object = nullptr;
         std::uint32_t id = 0;
         std::vector<std::int32_t> colliders;  // slots, in compound child order
-        std::unique_ptr<btCompoundShape> compound;
+        std::unique_ptr<btCompoundShape> compound;  // none when its one collider is its shape
         std::unique_ptr<btRigidBody> body;
         float mass = 0;
         bool kinematic = false;
