@@ -28,7 +28,7 @@ TEST(TriggerGridTest, FindsEveryOverlappingPairOnceWhateverTheSizesAndSkipsBadBo
     const struct {
         const char* layout;
         float halfX, halfZ;
-    } layouts[] = {{"square", 20, 20}, {"road", 1, 8000}};
+    } layouts[] = {{"square", 20, 20}, {"road", 1, 12000}};
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.layout);
         Random::Seed(3);
@@ -41,7 +41,7 @@ TEST(TriggerGridTest, FindsEveryOverlappingPairOnceWhateverTheSizesAndSkipsBadBo
             const float size = i % 50 == 0 ? Random::Range(8.0f, 30.0f)
                                : i % 7 == 0 ? Random::Range(1.5f, 4.0f)
                                             : Random::Range(0.2f, 1.0f);
-            const Vec3 half = i % 100 == 50 ? Vec3{0.5f, 0.5f, size * 40}  // along the road
+            const Vec3 half = i % 100 == 50 ? Vec3{0.5f, 0.5f, size * 200}  // along the road
                                             : Vec3{size / 2, Random::Range(0.1f, 0.5f), Random::Range(0.1f, 1.0f)};
             bounds.push_back({c - half, c + half});
             trigger.push_back(i % 3 != 0);
