@@ -11,9 +11,15 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/ui/text.h"
 
 namespace TestSupport {
+
+// A new object named `name` under `parent`, for scenes built in test code.
+inline Platform::GameObject& Child(Platform::GameObject& parent, const char* name) {
+    return parent.world().CreateObject(name, &parent);
+}
 
 class EngineFixture : public ::testing::Test {
 protected:

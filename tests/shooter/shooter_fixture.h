@@ -52,9 +52,7 @@ inline StageConfig& CurrentConfig() {
     return config;
 }
 
-inline Platform::GameObject& Child(Platform::GameObject& parent, const char* name) {
-    return parent.world().CreateObject(name, &parent);
-}
+using TestSupport::Child;
 
 inline void BuildStage(Platform::SceneContext& scene) {
     using namespace Platform;
