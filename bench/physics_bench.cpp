@@ -13,6 +13,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
+#include "platform/physics/trigger_grid.h"
 
 namespace {
 
@@ -83,3 +84,27 @@ void BM_PhysicsTeardown(benchmark::State& state) {
 BENCHMARK(BM_PhysicsTeardown)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The trigger grid alone on crowds of that density (bounds of spheres), without the world around
+// it: the pair search's own growth with n. It cycles through several crowds, as a moving crowd
+// never repeats itself: one crowd searched again and again would let the processor learn the
+// search's branches, which only a small crowd allows.
+void BM_TriggerGridFindPairs(benchmark::State& state) {
+    constexpr std::size_t kCrowds = 16;
+    const int n = int(state.range(0));
+    Random::Seed(1);
+    const float half = 50 * std::sqrt(float(n) / 2000);
+    std::vector<std::vector<Bounds>> crowds(kCrowds);
+    for (std::vector<Bounds>& bounds : crowds)
+        for (int i = 0; i < n; ++i) {
+            const Vec3 c{Random::Range(-half, half), 0, Random::Range(-half, half)};
+            bounds.push_back({c - Vec3(0.5f), c + Vec3(0.5f)});
+        }
+    const std::vector<unsigned char> trigger(std::size_t(n), 1);
+    TriggerGrid grid;
+    std::size_t next = 0, found = 0;
+    for (auto _ : state) found = grid.FindPairs(crowds[next++ % kCrowds], trigger).size();
+    state.SetComplexityN(n);
+    state.counters["pairs"] = double(found);
+}
+BENCHMARK(BM_TriggerGridFindPairs)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Complexity();

@@ -308,24 +308,24 @@ void BulletWorld::FindTriggerTouches() {
             owners_.push_back({b.id, b.object});
         }
     }
-    candidates_.clear();
-    grid_.FindPairs(bounds_, triggers_, candidates_);
+    const std::span<const TriggerGrid::Pair> candidates = grid_.FindPairs(bounds_, triggers_);
     // The pairs come in cell order, their volumes from anywhere in the arrays: those of a pair a
     // few ahead are asked for while this one is tested.
     constexpr std::size_t kPairAhead = 8;
-    for (std::size_t k = 0; k < candidates_.size(); ++k) {
-        if (k + kPairAhead < candidates_.size()) {
-            const TriggerGrid::Pair& ahead = candidates_[k + kPairAhead];
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        if (k + kPairAhead < candidates.size()) {
+            const TriggerGrid::Pair& ahead = candidates[k + kPairAhead];
             __builtin_prefetch(&volumes_[ahead.first]);
             __builtin_prefetch(&volumes_[ahead.second]);
             __builtin_prefetch(&owners_[ahead.first]);
             __builtin_prefetch(&owners_[ahead.second]);
         }
-        const TriggerGrid::Pair& p = candidates_[k];
+        const TriggerGrid::Pair& p = candidates[k];
         const Owner& a = owners_[p.first];
         const Owner& b = owners_[p.second];
-        if (a.object == b.object || !Overlap(volumes_[p.first], volumes_[p.second])) continue;
-        tracker_.Touch(a.id, a.object, b.id, b.object);
+        // Recorded without a branch on the answer, which goes either way at random.
+        tracker_.TouchIf((a.object != b.object) & Overlap(volumes_[p.first], volumes_[p.second]), a.id, a.object, b.id,
+                         b.object);
     }
 }
 

@@ -174,7 +174,6 @@ private:
     std::vector<Bounds> bounds_;
     std::vector<unsigned char> triggers_;
     std::vector<Owner> owners_;
-    std::vector<TriggerGrid::Pair> candidates_;
     TriggerGrid grid_;
     bool anyStaleSolid_ = false, anyStaleTrigger_ = false;
 

@@ -54,7 +54,7 @@ TEST(TriggerGridTest, FindsEveryOverlappingPairOnceWhateverTheSizesAndSkipsBadBo
         Pairs found;
         for (int round = 0; round < 2; ++round) {  // a second step on kept arrays finds the same
             found.clear();
-            grid.FindPairs(bounds, trigger, found);
+            for (auto [a, b] : grid.FindPairs(bounds, trigger)) found.push_back(std::minmax(a, b));
             std::sort(found.begin(), found.end());
             EXPECT_EQ(found, BruteForce(bounds, trigger));
         }
@@ -64,10 +64,8 @@ TEST(TriggerGridTest, FindsEveryOverlappingPairOnceWhateverTheSizesAndSkipsBadBo
 
 TEST(TriggerGridTest, FewerThanTwoVolumesFindNothing) {
     TriggerGrid grid;
-    Pairs found;
-    grid.FindPairs({}, {}, found);
-    grid.FindPairs({Bounds{Vec3(0), Vec3(1)}}, {1}, found);
-    EXPECT_TRUE(found.empty());
+    EXPECT_TRUE(grid.FindPairs({}, {}).empty());
+    EXPECT_TRUE(grid.FindPairs({Bounds{Vec3(0), Vec3(1)}}, {1}).empty());
 }
 
 }  // namespace
