@@ -38,8 +38,8 @@ std::uint32_t TriggerGrid::BucketOf(Cell c) const {
     return dense_ ? std::uint32_t(c.x + 1 + c.z * stride_) : Hash(c.x, c.z) & mask_;
 }
 
-void TriggerGrid::Reserve(std::size_t more) {
-    if (found_ + more > pairs_.size()) pairs_.resize(std::max<std::size_t>(2 * pairs_.size(), found_ + more + 1024));
+void TriggerGrid::Grow(std::size_t more) {
+    pairs_.resize(std::max<std::size_t>(2 * pairs_.size(), found_ + more + 1024));
 }
 
 namespace {

@@ -57,7 +57,10 @@ private:
     Cell CellOf(const Bounds& b) const;
     std::uint32_t BucketOf(Cell c) const;
     // Room for `more` pairs after the ones found so far.
-    void Reserve(std::size_t more);
+    void Reserve(std::size_t more) {
+        if (found_ + more > pairs_.size()) Grow(more);
+    }
+    void Grow(std::size_t more);
     void PairDenseCells();
     void PairHashedCells();
     // Pairs `a` with the members [begin, end) that lie in cell `c` (a hashed bucket's run).

@@ -18,19 +18,18 @@ void BenchMover::FixedUpdate() {
 
 void BenchMover::Update() { elapsed += Platform::Time::deltaTime(); }
 
-void BenchMover::OnTriggerEnter(Platform::GameObject&) { ++contacts; }
-
-void BenchStats::Start() {
-    movers_.clear();
-    for (BenchMover* m : Platform::World::Current().FindObjectsOfType<BenchMover>()) movers_.emplace_back(m);
-    movers = int(movers_.size());
+void BenchMover::OnTriggerEnter(Platform::GameObject&) {
+    ++contacts;
+    if (BenchStats* stats = stats_.Get()) ++stats->contacts;
 }
 
-void BenchStats::LateUpdate() {
-    int sum = 0;
-    for (const Platform::Ref<BenchMover>& m : movers_)
-        if (const BenchMover* mover = m.Get()) sum += mover->contacts;
-    contacts = sum;
+void BenchStats::Start() {
+    movers = 0;
+    for (BenchMover* m : Platform::World::Current().FindObjectsOfType<BenchMover>()) {
+        m->stats_ = Platform::Ref<BenchStats>(this);
+        contacts += m->contacts;
+        ++movers;
+    }
 }
 
 }  // namespace Scenes

@@ -3,16 +3,16 @@
 // trigger volumes they run into. Built from ordinary components on the ordinary engine paths.
 #pragma once
 
-#include <vector>
-
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 
 namespace Scenes {
 
+class BenchStats;
+
 // One walker: moves in each physics step, keeps its own elapsed time per frame, and counts the
-// trigger enters it receives.
+// trigger enters it receives, in its own count and in the scene's total.
 class BenchMover : public Platform::Component {
     POCKET_COMPONENT(BenchMover)
 public:
@@ -32,10 +32,14 @@ public:
         b.Field("elapsed", &BenchMover::elapsed);
         b.Field("contacts", &BenchMover::contacts);
     }
+
+private:
+    friend class BenchStats;
+    Platform::Ref<BenchStats> stats_;
 };
 
-// Sums the movers' counts after each frame's updates, so that at the end of a run `contacts`
-// holds every enter of the run and `movers` how many walked.
+// The run's totals: `contacts` counts every enter the movers receive (each mover adds its own as
+// it comes, so nothing is summed per frame) and `movers` how many walk.
 class BenchStats : public Platform::Component {
     POCKET_COMPONENT(BenchStats)
 public:
@@ -43,15 +47,11 @@ public:
     int movers = 0;
 
     void Start() override;
-    void LateUpdate() override;
 
     static void Describe(Platform::ClassBuilder<BenchStats>& b) {
         b.Field("contacts", &BenchStats::contacts);
         b.Field("movers", &BenchStats::movers);
     }
-
-private:
-    std::vector<Platform::Ref<BenchMover>> movers_;
 };
 
 }  // namespace Scenes
