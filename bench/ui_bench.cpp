@@ -78,3 +78,21 @@ void BM_InterfaceFrame(benchmark::State& state) {
 BENCHMARK(BM_InterfaceFrame)->Arg(150)->Arg(1500);
 
 }  // namespace
+
+// The layout pass alone over a real game screen: the third shooter stage's interface (score,
+// health, boss bar, the pause and ad layers), a couple of seconds into play.
+void BM_StageInterfaceLayout(benchmark::State& state) {
+    Log::SetEcho(false);
+    EngineOptions options;
+    options.seed = 1;
+    Engine engine(options);
+    InstallStandardSystems(engine, {.headless = true});
+    Screen::SetSize(1280, 720);
+    engine.LoadSceneNow("Level3");
+    for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+    UiSystem& ui = *UiSystem::Current();
+    for (auto _ : state) ui.Layout();
+    state.counters["graphics"] = double(ui.drawList().size());
+    Log::SetEcho(true);
+}
+BENCHMARK(BM_StageInterfaceLayout);

@@ -9,6 +9,7 @@ ObjectRef Component::object() const { return object_ ? object_->ref() : ObjectRe
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_) object_->MarkRestructured();
     if (object_ && !object_->isTemplate())
         object_->world().SetComponentState(*this, enabled && object_->activeInHierarchy());
 }

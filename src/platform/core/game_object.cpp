@@ -105,6 +105,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     const Quat rot = rotation();
     const Vec3 scale = lossyScale();
     if (GameObject* old = parent()) {
+        old->MarkRestructured();
         auto& siblings = old->children_;
         for (auto it = siblings.begin(); it != siblings.end(); ++it)
             if (*it == ref()) {
@@ -114,7 +115,10 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     }
     parent_ = newParent ? newParent->ref() : ObjectRef();
     MarkMoved();
-    if (newParent) newParent->children_.push_back(ref());
+    if (newParent) {
+        newParent->children_.push_back(ref());
+        newParent->MarkRestructured();
+    }
     if (keepWorld) {
         SetPosition(pos);
         SetRotation(rot);
@@ -171,6 +175,7 @@ void GameObject::AttachComponent(Component* c) {
     c->object_ = this;
     c->slot_ = std::uint32_t(components_.size());
     components_.emplace_back(c);
+    MarkRestructured();
     world_->OnComponentAttached(*c);
 }
 

@@ -100,6 +100,13 @@ public:
         return stamp;
     }
     static std::uint64_t poseClock() { return poseClock_; }
+    // When the structure of the hierarchy below the object (itself included) last changed:
+    // children added, removed or moved, objects switched on or off, components added or
+    // switched. A cache of a walk over the hierarchy (the interface layout) is good while the
+    // stamp is at most the value SealStructure returned when the cache was made.
+    std::uint64_t structureStamp() const { return structureStamp_; }
+    // Ends the current period of structure changes: later changes stamp above the value returned.
+    static std::uint64_t SealStructure() { return structureClock_++; }
     // Asks the memory for the transform ahead of a walk over many objects that will read it.
     void PrefetchTransform() const { __builtin_prefetch(&localPosition_); }
     Vec3 forward() const { return Forward(rotation()); }
@@ -166,6 +173,7 @@ public:
 private:
     friend class World;
     friend class TemplateCopier;
+    friend class Component;
     GameObject(World& world, std::string name);
     void AttachComponent(Component* c);
     int Deliver(Name op, const Arg& arg);  // receivers found
@@ -182,12 +190,21 @@ private:
     bool persistent_ = false;
     bool destroyPending_ = false;
     void MarkMoved() { poseStamp_ = ++poseClock_; }
+    // Stamps the object and its parents with the structure clock. An object stamped in the
+    // current period has all its parents stamped too (every new link stamps the new parent), so
+    // the walk stops at the first one already stamped: repeated changes in one place cost a step.
+    void MarkRestructured() {
+        for (GameObject* o = this; o && o->structureStamp_ != structureClock_; o = o->parent())
+            o->structureStamp_ = structureClock_;
+    }
 
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     std::uint64_t poseStamp_ = ++poseClock_;  // the clock at its own transform's last change
     static inline std::uint64_t poseClock_ = 0;
+    std::uint64_t structureStamp_ = 0;  // the structure clock at the last change below it
+    static inline std::uint64_t structureClock_ = 1;
     ObjectRef parent_;
     std::vector<ObjectRef> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -52,6 +52,7 @@ GameObject& TemplateCopier::CopyObject(World& world, const GameObject& original,
     if (parent) {
         copy.parent_ = parent->ref();
         parent->children_.push_back(copy.ref());
+        parent->MarkRestructured();
     }
     world.IndexTag(copy);
     map_.emplace(original.index_, copy.ref());

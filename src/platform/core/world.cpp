@@ -37,6 +37,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
         o.template_ = parent->template_;
         o.parent_ = parent->ref();
         parent->children_.push_back(o.ref());
+        parent->MarkRestructured();
         o.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     return o;
@@ -106,6 +107,7 @@ void World::Awaken(Component& c) {
 
 void World::SetComponentState(Component& c, bool on) {
     if (on == c.activeAndEnabled_) return;
+    c.object_->MarkRestructured();
     if (on) {
         if (!c.awoken_) {
             if (buildDepth_ > 0) {
@@ -136,6 +138,7 @@ void World::RefreshActive(GameObject& o, bool parentActive) {
     const bool now = o.activeSelf_ && parentActive && !o.template_;
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
+    o.MarkRestructured();
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         if (!now) RoutineScheduler::Current().StopAll(&c);
@@ -247,6 +250,7 @@ void World::FreeObject(GameObject& root) {
         }
     }
     if (GameObject* parent = root.parent()) {
+        parent->MarkRestructured();
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root.ref()), siblings.end());
     }

@@ -6,13 +6,6 @@
 
 namespace Platform {
 
-Rect UiFrame::WindowRect() const {
-    const Vec2 a = origin + scale * Vec2(rect.x, rect.y);
-    const Vec2 b = origin + scale * Vec2(rect.x + rect.width, rect.y + rect.height);
-    const Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 Vec2 RectTransform::anchoredPosition() const {
     const Vec3 p = gameObject().localPosition();
     return Vec2(p.x, p.y);
@@ -21,21 +14,6 @@ Vec2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     const Vec3 old = gameObject().localPosition();
     gameObject().SetLocalPosition(Vec3(p.x, p.y, old.z));
-}
-
-UiFrame RectTransform::FrameIn(const UiFrame& parent) const {
-    const Vec2 parentMin(parent.rect.x, parent.rect.y);
-    const Vec2 parentSize(parent.rect.width, parent.rect.height);
-    const Vec2 lo = parentMin + anchorMin * parentSize;
-    const Vec2 hi = parentMin + anchorMax * parentSize;
-    const Vec2 size = (hi - lo) + sizeDelta;
-    const Vec2 pivotAt = lo + (hi - lo) * pivot + anchoredPosition();
-    const Vec3 s = gameObject().localScale();
-    UiFrame f;
-    f.origin = parent.origin + parent.scale * pivotAt;
-    f.scale = parent.scale * Vec2(s.x, s.y);
-    f.rect = Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    return f;
 }
 
 UiFrame RectTransform::CanvasFrame(const Canvas& canvas, Vec2 screenSize) {

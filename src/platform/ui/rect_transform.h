@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 
 namespace Platform {
@@ -29,7 +30,12 @@ struct UiFrame {
     Rect rect;  // the element's rectangle in its own units, pivot at (0, 0)
 
     // The rectangle in window pixels (origin at the lower left).
-    Rect WindowRect() const;
+    Rect WindowRect() const {
+        const Vec2 a = origin + scale * Vec2(rect.x, rect.y);
+        const Vec2 b = origin + scale * Vec2(rect.x + rect.width, rect.y + rect.height);
+        const Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+        return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
 };
 
 class RectTransform : public Component {
@@ -58,8 +64,23 @@ public:
     // The placement the interface system's last layout pass gave it.
     const UiFrame& laidOut() const { return laidOut_; }
 
-    // The placement of a child with this placement inside a parent placed at `parent`.
-    UiFrame FrameIn(const UiFrame& parent) const;
+    // The placement of a child with this placement inside a parent placed at `parent` (inline:
+    // the layout pass runs it for every element each frame).
+    UiFrame FrameIn(const UiFrame& parent) const {
+        const Vec2 parentMin(parent.rect.x, parent.rect.y);
+        const Vec2 parentSize(parent.rect.width, parent.rect.height);
+        const Vec2 lo = parentMin + anchorMin * parentSize;
+        const Vec2 hi = parentMin + anchorMax * parentSize;
+        const Vec2 size = (hi - lo) + sizeDelta;
+        const Vec3 p = gameObject().localPosition();
+        const Vec2 pivotAt = lo + (hi - lo) * pivot + Vec2(p.x, p.y);
+        const Vec3 s = gameObject().localScale();
+        UiFrame f;
+        f.origin = parent.origin + parent.scale * pivotAt;
+        f.scale = parent.scale * Vec2(s.x, s.y);
+        f.rect = Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        return f;
+    }
     // The frame of a root canvas for a window of `screenSize` pixels.
     static UiFrame CanvasFrame(const class Canvas& canvas, Vec2 screenSize);
 

@@ -24,33 +24,80 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void UiLayoutPass::Run(World& world, Vec2 screenSize, UiLayoutLists& out, Scratch& scratch) {
-    out.Clear();
-    scratch.scopes.clear();
-    std::vector<Canvas*>& canvases = scratch.canvases;
-    canvases.clear();
-    world.FindComponents(Canvas::StaticClass(), scratch.found);
-    for (Component* found : scratch.found) {
-        Canvas* c = static_cast<Canvas*>(found);
-        if (c->enabled() && Canvas::RootOf(c->gameObject()) == c) canvases.push_back(c);
+bool UiLayoutPass::PlanHolds(const Plan& plan, const std::vector<Component*>& found) {
+    if (!plan.made || found != plan.canvases) return false;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        // The same component at the same address on a new object is another canvas.
+        const GameObject& o = found[i]->gameObject();
+        if (plan.canvasObjects[i].Get() != &o || o.structureStamp() > plan.sealedAt) return false;
     }
-    // Insertion sort: stable like std::stable_sort, but without its scratch buffer each frame.
-    for (std::size_t i = 1; i < canvases.size(); ++i)
-        for (std::size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
-            std::swap(canvases[j], canvases[j - 1]);
-    UiLayoutPass pass(screenSize, out, scratch);
-    for (Canvas* c : canvases) {
-        const UiFrame frame = RectTransform::CanvasFrame(*c, screenSize);
-        pass.Visit(c->gameObject(), frame, false, Rect{}, c);
-    }
+    return true;
 }
 
-void UiLayoutPass::Visit(GameObject& o, const UiFrame& parent, bool clipped, Rect clip, const Canvas* root) {
+void UiLayoutPass::MakePlan(Plan& plan, const std::vector<Component*>& found) {
+    plan.canvases = found;
+    plan.canvasObjects.clear();
+    plan.roots.clear();
+    plan.elements.clear();
+    for (Component* c : found) {
+        plan.canvasObjects.push_back(c->gameObject().ref());
+        Canvas* canvas = static_cast<Canvas*>(c);
+        if (!canvas->enabled() || Canvas::RootOf(c->gameObject()) != canvas) continue;
+        const std::uint32_t first = std::uint32_t(plan.elements.size());
+        AddElements(plan, c->gameObject(), first);
+        plan.roots.push_back({canvas, first, std::uint32_t(plan.elements.size())});
+    }
+    plan.sealedAt = GameObject::SealStructure();
+    plan.made = true;
+}
+
+void UiLayoutPass::AddElements(Plan& plan, GameObject& o, std::uint32_t parent) {
     if (!o.activeInHierarchy()) return;
     const UiParts parts = PartsOf(o);
     if (parts.canvas && !parts.canvas->enabled()) return;
-    const bool isRoot = root && &root->gameObject() == &o;
+    const std::uint32_t at = std::uint32_t(plan.elements.size());
+    plan.elements.push_back({&o, parts, parent, 0});
+    for (const ObjectRef& r : o.children())
+        if (GameObject* child = r.Get()) AddElements(plan, *child, at);
+    plan.elements[at].end = std::uint32_t(plan.elements.size());
+}
+
+void UiLayoutPass::Run(World& world, Vec2 screenSize, UiLayoutLists& out, Scratch& scratch) {
+    out.Clear();
+    scratch.scopes.clear();
+    world.FindComponents(Canvas::StaticClass(), scratch.found);
+    Plan& plan = scratch.plan;
+    if (!PlanHolds(plan, scratch.found)) MakePlan(plan, scratch.found);
+    scratch.placed.resize(plan.elements.size());
+    std::vector<RootCanvas>& sorted = scratch.sorted;
+    sorted = plan.roots;
+    // Insertion sort: stable like std::stable_sort, but without its scratch buffer each frame.
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        for (std::size_t j = i; j > 0 && sorted[j].canvas->sortingOrder < sorted[j - 1].canvas->sortingOrder; --j)
+            std::swap(sorted[j], sorted[j - 1]);
+    UiLayoutPass pass(screenSize, out, scratch);
+    for (const RootCanvas& root : sorted) pass.Place(root);
+}
+
+void UiLayoutPass::Place(const RootCanvas& root) {
+    if (root.first == root.end) return;
+    std::vector<ScrollScope>& scopes = scratch_.scopes;
+    const std::vector<Element>& elements = scratch_.plan.elements;
+    PlaceElement(root.first, RectTransform::CanvasFrame(*root.canvas, screen_), false, Rect{}, true);
+    for (std::uint32_t i = root.first + 1; i < root.end; ++i) {
+        while (!scopes.empty() && scopes.back().end <= i) scopes.pop_back();
+        const Placed& parent = scratch_.placed[elements[i].parent];
+        PlaceElement(i, parent.frame, parent.clipped, parent.clip, false);
+    }
+    scopes.clear();
+}
+
+void UiLayoutPass::PlaceElement(std::uint32_t i, const UiFrame& parent, bool clipped, Rect clip, bool isRoot) {
+    const Element& e = scratch_.plan.elements[i];
+    GameObject& o = *e.object;
+    const UiParts& parts = e.parts;
     RectTransform* rt = parts.rect;
+    std::vector<ScrollScope>& scopes = scratch_.scopes;
 
     if (rt && !isRoot) {
         if (parts.layout && parts.layout->fitToChildren) {
@@ -59,7 +106,7 @@ void UiLayoutPass::Visit(GameObject& o, const UiFrame& parent, bool clipped, Rec
             const Vec2 size(before.rect.width, before.rect.height);
             rt->sizeDelta[axis] += parts.layout->ChildrenExtent(size) - size[axis];
         }
-        for (auto it = scratch_.scopes.rbegin(); it != scratch_.scopes.rend(); ++it)
+        for (auto it = scopes.rbegin(); it != scopes.rend(); ++it)
             if (it->content == &o) {
                 PlaceContent(*it, *rt, parent);
                 break;
@@ -79,29 +126,26 @@ void UiLayoutPass::Visit(GameObject& o, const UiFrame& parent, bool clipped, Rec
     if (parts.selectable) out_.selectables.push_back(parts.selectable);
     if (parts.joystick) out_.joysticks.push_back(parts.joystick);
 
-    bool pushed = false;
     if (ScrollRect* s = parts.scroll) {
         RectTransform* viewport = s->viewport.Get();
         RectTransform* content = s->content.Get();
         s->pixelScale_ = frame.scale;
         s->hidden_ = Vec2(0);
-        scratch_.scopes.push_back({s, viewport ? &viewport->gameObject() : &o,
-                                   content ? &content->gameObject() : nullptr, window});
-        pushed = true;
+        scopes.push_back({s, viewport ? &viewport->gameObject() : &o, content ? &content->gameObject() : nullptr,
+                          window, e.end});
     }
-    bool childClipped = clipped;
-    Rect childClip = clip;
-    for (ScrollScope& scope : scratch_.scopes)
+    Placed& placed = scratch_.placed[i];
+    placed.frame = frame;
+    placed.clipped = clipped;
+    placed.clip = clip;
+    for (ScrollScope& scope : scopes)
         if (scope.viewport == &o) {
             scope.viewportRect = window;
-            childClip = childClipped ? Intersect(childClip, window) : window;
-            childClipped = true;
+            placed.clip = placed.clipped ? Intersect(placed.clip, window) : window;
+            placed.clipped = true;
         }
 
     if (parts.layout && !isRoot) parts.layout->Arrange(frame.rect);
-    for (const ObjectRef& r : o.children())
-        if (GameObject* child = r.Get()) Visit(*child, frame, childClipped, childClip, root);
-    if (pushed) scratch_.scopes.pop_back();
 }
 
 void UiLayoutPass::PlaceContent(const ScrollScope& scope, RectTransform& content, const UiFrame& parent) {

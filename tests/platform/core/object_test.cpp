@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,46 @@ TEST_F(ObjectTest, AReferenceKeptFromAnEarlierWorldFindsNothingInANewOne) {
     o.AddComponent<Recorder>();
     EXPECT_FALSE(kept);
     EXPECT_EQ(kept.Get(), nullptr);
+}
+
+TEST_F(ObjectTest, EveryChangeOfStructureStampsTheObjectsAboveItAndNothingElse) {
+    GameObject& root = world().CreateObject("Root");
+    GameObject& middle = world().CreateObject("Middle", &root);
+    GameObject& leaf = world().CreateObject("Leaf", &middle);
+    Recorder& switched = leaf.AddComponent<Recorder>();
+    GameObject& elsewhere = world().CreateObject("Elsewhere");
+    GameObject& moved = world().CreateObject("Moved", &elsewhere);
+    const GameObject& copied = world().CreateTemplate("Copied");
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"a child made", [&] { world().CreateObject("New", &leaf); }},
+        {"a copy made under it", [&] { world().Instantiate(copied, &leaf); }},
+        {"a component added", [&] { leaf.AddComponent<Recorder>(); }},
+        {"a component switched off", [&] { switched.SetEnabled(false); }},
+        {"a component switched on", [&] { switched.SetEnabled(true); }},
+        {"an object switched off", [&] { leaf.SetActive(false); }},
+        {"an object switched on", [&] { leaf.SetActive(true); }},
+        {"an object moved in", [&] { moved.SetParent(&leaf); }},
+        {"an object moved out", [&] { moved.SetParent(&elsewhere); }},
+        {"a child freed", [&] {
+             world().Destroy(*leaf.GetChild(0));
+             world().FlushDestroyed();
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t sealed = GameObject::SealStructure();
+        leaf.SetLocalPosition(Vec3(1, 2, 3));  // a move is not a change of structure
+        EXPECT_LE(root.structureStamp(), sealed) << c.change;
+        c.apply();
+        EXPECT_GT(leaf.structureStamp(), sealed) << c.change;
+        EXPECT_GT(middle.structureStamp(), sealed) << c.change;
+        EXPECT_GT(root.structureStamp(), sealed) << c.change;
+        const bool movedAway = std::string(c.change).starts_with("an object moved");
+        EXPECT_EQ(elsewhere.structureStamp() > sealed, movedAway) << c.change;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "helpers/ui_fixture.h"
 
 using namespace Platform;
@@ -121,6 +125,51 @@ TEST_F(RectTransformTest, TheDrawListShowsWhatTheFramesUpdatesLeft) {
         Frames(1);
         ASSERT_EQ(ui().drawList().size(), 1u);
         EXPECT_FLOAT_EQ(moving.windowRect().x, rt.ScreenRect().x) << "frame " << frame;
+    }
+}
+
+// The layout reuses its walk of the hierarchy between frames: every change of structure made
+// between two frames shows in the next frame's draw list.
+TEST_F(RectTransformTest, TheDrawListFollowsEveryChangeOfTheHierarchy) {
+    auto drawn = [&] {
+        std::string names;
+        for (const Graphic* g : ui().drawList()) names += (names.empty() ? "" : " ") + g->gameObject().name();
+        return names;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& panel, GameObject& a, GameObject& b)> apply;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, "Panel A B"},
+        {"an element added", [&](GameObject&, GameObject& a, GameObject&) { ImageAt("New", {0, 0}, {5, 5}, &a); },
+         "Panel A New B"},
+        {"an element switched off", [](GameObject&, GameObject& a, GameObject&) { a.SetActive(false); }, "Panel B"},
+        {"a graphic switched off",
+         [](GameObject&, GameObject&, GameObject& b) { b.GetComponent<Image>()->SetEnabled(false); }, "Panel A"},
+        {"a nested canvas switched off",
+         [](GameObject& panel, GameObject&, GameObject&) {
+             panel.AddComponent<Canvas>();
+             panel.GetComponent<Canvas>()->SetEnabled(false);
+         },
+         ""},
+        {"an element moved", [](GameObject&, GameObject& a, GameObject& b) { a.SetParent(&b); }, "Panel B A"},
+        {"an element destroyed", [&](GameObject&, GameObject& a, GameObject&) { world().Destroy(a); }, "Panel B"},
+        {"a copy made", [&](GameObject& panel, GameObject&, GameObject& b) { world().Instantiate(b, &panel); },
+         "Panel A B B"},
+    };
+    for (const Case& c : cases) {
+        Image& panel = ImageAt("Panel", {0, 0}, {200, 200});
+        GameObject& a = ImageAt("A", {10, 10}, {20, 20}, &panel.gameObject()).gameObject();
+        GameObject& b = ImageAt("B", {40, 10}, {20, 20}, &panel.gameObject()).gameObject();
+        Frames(1);
+        ASSERT_EQ(drawn(), "Panel A B") << c.change;
+        c.apply(panel.gameObject(), a, b);
+        Frames(1);
+        EXPECT_EQ(drawn(), c.expected) << c.change;
+        world().Destroy(panel.gameObject());
+        Frames(1);
     }
 }
 
