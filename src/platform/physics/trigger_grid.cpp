@@ -175,17 +175,20 @@ std::span<const TriggerGrid::Pair> TriggerGrid::FindPairs(const std::vector<Boun
             mask_ = std::uint32_t(buckets_ - 1);
         }
 
-        // Counting sort by bucket; a hashed bucket may hold several cells. Two more starts than
-        // buckets let the dense pass read past the last one.
+        // Counting sort by bucket; a hashed bucket may hold several cells. Bucket b is counted in
+        // starts_[b + 2]; the running sums then leave its first place in starts_[b + 1], and
+        // placing its volumes moves that on to its end, the next bucket's first place. So
+        // starts_[b] ends as bucket b's first place, with no pass to shift them back, and the
+        // last start is the end of the volumes, which the dense pass may read.
         starts_.assign(buckets_ + 2, 0);
         buckets_of_.resize(n);
         for (std::uint32_t v = 0; v < n; ++v) {
             const std::uint32_t bucket = places_[v] == kInGrid ? BucketOf(CellOf(bounds[v])) : kNotInGrid;
             buckets_of_[v] = bucket;
-            starts_[bucket + 1] += bucket != kNotInGrid;
+            starts_[bucket + 2] += bucket != kNotInGrid;  // a volume outside adds nothing, to starts_[1]
         }
-        for (std::size_t i = 1; i <= buckets_; ++i) starts_[i] += starts_[i - 1];
-        starts_[buckets_ + 1] = starts_[buckets_];
+        std::uint32_t sum = 0;
+        for (std::size_t i = 2; i < starts_.size(); ++i) starts_[i] = sum += starts_[i];
         // Each volume's bounds and flag travel with it, so the pair passes read in order.
         members_ = std::uint32_t(members);
         sorted_.resize(members + kPadding);
@@ -193,16 +196,13 @@ std::span<const TriggerGrid::Pair> TriggerGrid::FindPairs(const std::vector<Boun
             const std::uint32_t bucket = buckets_of_[v];
             if (bucket == kNotInGrid) continue;
             // Field by field: a record built aside and then copied stalls on its own stores.
-            Member& m = sorted_[starts_[bucket]++];
+            Member& m = sorted_[starts_[bucket + 1]++];
             m.bounds = bounds[v];
             m.tag = v << 1 | (trigger[v] != 0);
             m.bucket = bucket;
         }
         for (std::size_t i = members; i < sorted_.size(); ++i)
             sorted_[i] = {{Vec3(INFINITY), Vec3(-INFINITY)}, 0, std::uint32_t(buckets_)};
-        // Each start has moved to its bucket's end; shift them back.
-        for (std::size_t i = buckets_; i > 0; --i) starts_[i] = starts_[i - 1];
-        starts_[0] = 0;
 
         if (dense_)
             PairDenseCells();
