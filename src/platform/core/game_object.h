@@ -109,6 +109,11 @@ public:
     static std::uint64_t SealStructure() { return structureClock_++; }
     // Asks the memory for the transform ahead of a walk over many objects that will read it.
     void PrefetchTransform() const { __builtin_prefetch(&localPosition_); }
+    // The same for what delivering an event to its components reads.
+    void PrefetchForDelivery() const {
+        __builtin_prefetch(&activeInHierarchy_);
+        __builtin_prefetch(&components_);
+    }
     Vec3 forward() const { return Forward(rotation()); }
     Vec3 right() const { return Right(rotation()); }
     Vec3 up() const { return Up(rotation()); }

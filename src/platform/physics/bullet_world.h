@@ -31,6 +31,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -80,14 +81,23 @@ public:
 private:
     enum SlotKind : int { kColliderSlot = 0, kBodySlot = 1 };
 
-    // What a collider's shape was built from: compared each step to notice changes.
+    // What a collider's shape was built from: compared each step to notice changes. Fields
+    // compare by their bits, all at once: one branch instead of one per field (and a field that
+    // is not a number equals itself, so it does not rebuild the shape every step).
     struct ShapeParams {
         ColliderKind kind = ColliderKind::Box;
         bool trigger = false;
         Vec3 center{0};
         Vec3 dims{0};  // box size; sphere (radius); capsule (radius, height, direction)
         Vec3 scale{1};
-        friend bool operator==(const ShapeParams&, const ShapeParams&) = default;
+        bool operator==(const ShapeParams& o) const {
+            return (kind == o.kind) & (trigger == o.trigger) & SameBits(center, o.center) & SameBits(dims, o.dims) &
+                   SameBits(scale, o.scale);
+        }
+        static bool SameBits(Vec3 a, Vec3 b) {
+            const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+            return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
+        }
     };
     struct ColliderEntry {
         // Entries sit together in memory: each step walks them all.

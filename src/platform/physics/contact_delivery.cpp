@@ -5,7 +5,14 @@
 namespace Platform {
 
 void DeliverTriggerEnters(std::span<const TouchTracker::Enter> enters) {
-    for (const TouchTracker::Enter& enter : enters) {
+    // The objects are scattered in memory: those of a few pairs ahead are asked for meanwhile.
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t k = 0; k < enters.size(); ++k) {
+        if (k + kAhead < enters.size()) {
+            enters[k + kAhead].firstAt->PrefetchForDelivery();
+            enters[k + kAhead].secondAt->PrefetchForDelivery();
+        }
+        const TouchTracker::Enter& enter = enters[k];
         GameObject* a = enter.first.Get();
         GameObject* b = enter.second.Get();
         if (!a || !b || a->destroyed() || b->destroyed() || !a->activeInHierarchy() || !b->activeInHierarchy())

@@ -12,8 +12,8 @@ namespace Platform {
 void TouchTracker::Grow() { current_.resize(std::max<std::size_t>(64, 2 * current_.size())); }
 
 // Sorts this step's touches by key. Short lists by comparison; long ones by radix, linear in
-// their length: one stable counting pass per digit of the ids' significant bits, the lower id's
-// last.
+// their length: the two ids' significant bits are packed into one number (the lower id's above
+// the other's), sorted by one stable counting pass per digit.
 void TouchTracker::SortByKey() {
     constexpr std::size_t kRadixFrom = 256;
     constexpr int kDigitBits = 11;
@@ -25,22 +25,22 @@ void TouchTracker::SortByKey() {
     }
     std::uint64_t used = 0;
     for (const Record& r : touches) used |= r.key;
+    const int secondBits = std::bit_width(std::uint32_t(used));
+    const int bits = secondBits + std::bit_width(std::uint32_t(used >> 32));
+    const auto packed = [secondBits](std::uint64_t key) { return (key >> 32) << secondBits | std::uint32_t(key); };
     counts_.resize(kDigits);
     scratch_.resize(current_.size());
-    const auto pass = [&](int shift) {
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
         std::fill(counts_.begin(), counts_.end(), 0u);
-        for (std::size_t i = 0; i < count_; ++i) ++counts_[(current_[i].key >> shift) & (kDigits - 1)];
+        for (std::size_t i = 0; i < count_; ++i) ++counts_[(packed(current_[i].key) >> shift) & (kDigits - 1)];
         std::uint32_t sum = 0;
         for (std::uint32_t& c : counts_) sum += std::exchange(c, sum);
         for (std::size_t i = 0; i < count_; ++i) {
             const Record& r = current_[i];
-            scratch_[counts_[(r.key >> shift) & (kDigits - 1)]++] = r;
+            scratch_[counts_[(packed(r.key) >> shift) & (kDigits - 1)]++] = r;
         }
         std::swap(current_, scratch_);
-    };
-    const int lowBits = std::bit_width(std::uint32_t(used)), highBits = std::bit_width(std::uint32_t(used >> 32));
-    for (int shift = 0; shift < lowBits; shift += kDigitBits) pass(shift);
-    for (int shift = 0; shift < highBits; shift += kDigitBits) pass(32 + shift);
+    }
 }
 
 void TouchTracker::EndStep(std::vector<Enter>& enters) {
@@ -53,7 +53,7 @@ void TouchTracker::EndStep(std::vector<Enter>& enters) {
         next_.push_back(r.key);
         while (before < previous_.size() && previous_[before] < r.key) ++before;
         if (before == previous_.size() || previous_[before] != r.key)
-            enters.push_back({ObjectRef(r.first), ObjectRef(r.second)});
+            enters.push_back({ObjectRef(r.first), ObjectRef(r.second), r.first, r.second});
     }
     std::swap(previous_, next_);
     count_ = 0;

@@ -22,6 +22,10 @@ class TouchTracker {
 public:
     struct Enter {
         ObjectRef first, second;  // the lower-numbered collider's object first
+        // Where the two objects were when the pair was found: only asked for from memory ahead
+        // of the delivery, never followed.
+        const GameObject* firstAt;
+        const GameObject* secondAt;
     };
 
     // Records that the colliders `idA` of `a` and `idB` of `b` touch in this step.
