@@ -189,17 +189,26 @@ void Animation::ApplyPose() {
     long long done = LLONG_MIN;  // layers up to here are applied
     for (;;) {
         long long layer = LLONG_MAX;
-        for (const AnimationState& s : states_)
-            if (counts(s) && s.layer > done) layer = std::min<long long>(layer, s.layer);
-        if (layer == LLONG_MAX) return;
+        long long above = LLONG_MAX;  // the next layer after `layer`, if any
         float sum = 0;
-        for (const AnimationState& s : states_)
-            if (counts(s) && s.layer == layer) sum += s.weight;
+        for (const AnimationState& s : states_) {
+            if (!counts(s) || s.layer <= done) continue;
+            if (s.layer < layer) {
+                above = layer;
+                layer = s.layer;
+                sum = 0;
+            } else if (s.layer > layer) {
+                above = std::min<long long>(above, s.layer);
+            }
+            if (s.layer == layer) sum += s.weight;
+        }
+        if (layer == LLONG_MAX) return;
         const float scale = sum > 1 ? 1 / sum : 1.0f;
         blender_.Begin(gameObject());
         for (const AnimationState& s : states_)
             if (counts(s) && s.layer == layer) blender_.Accumulate(*s.clip, s.channels_, SampleTime(s), s.weight * scale);
         blender_.Apply();
+        if (above == LLONG_MAX) return;
         done = layer;
     }
 }

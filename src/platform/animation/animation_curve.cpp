@@ -26,8 +26,14 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (!(time > keys_.front().time)) return keys_.front().value;  // also for NaN
     if (time >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
-    const std::size_t i = std::size_t(next - keys_.begin()) - 1;
+    // The last key at or before `time`; curves have a handful of keys, so a scan beats a search.
+    std::size_t i = 0;
+    if (keys_.size() <= 8) {
+        while (keys_[i + 1].time <= time) ++i;
+    } else {
+        auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
+        i = std::size_t(next - keys_.begin()) - 1;
+    }
     const Key& a = keys_[i];
     const Key& b = keys_[i + 1];
     const float span = b.time - a.time;

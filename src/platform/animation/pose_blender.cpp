@@ -68,17 +68,22 @@ void PoseBlender::Begin(GameObject& root) {
         if (!c.resolved) Resolve(c, root);
         c.weight = 0;
         c.sum = Vec4(0);
-        GameObject* o = c.target.Get();
-        if (!o) continue;
-        switch (c.property) {
-            case AnimatedProperty::Position: c.base = Vec4(o->localPosition(), 0); break;
-            case AnimatedProperty::Rotation:
-                c.baseRotation = o->localRotation();
-                if (c.partialRotation) c.base = Vec4(o->localEulerAngles(), 0);
-                break;
-            case AnimatedProperty::Scale: c.base = Vec4(o->localScale(), 0); break;
-            case AnimatedProperty::Color: c.base = ToVec4(c.color->animatedColor()); break;
-        }
+        c.baseRead = false;
+        c.object = c.target.Get();
+    }
+}
+
+void PoseBlender::ReadBase(Channel& c) {
+    c.baseRead = true;
+    const GameObject& o = *c.object;
+    switch (c.property) {
+        case AnimatedProperty::Position: c.base = Vec4(o.localPosition(), 0); break;
+        case AnimatedProperty::Rotation:
+            c.baseRotation = o.localRotation();
+            if (c.partialRotation) c.base = Vec4(o.localEulerAngles(), 0);
+            break;
+        case AnimatedProperty::Scale: c.base = Vec4(o.localScale(), 0); break;
+        case AnimatedProperty::Color: c.base = ToVec4(c.color->animatedColor()); break;
     }
 }
 
@@ -88,7 +93,8 @@ void PoseBlender::Accumulate(const AnimationClip& clip, const std::vector<std::u
     const auto& tracks = clip.tracks();
     for (std::size_t t = 0; t < tracks.size() && t < channels.size(); ++t) {
         Channel& c = channels_[channels[t]];
-        if (!c.target.Get()) continue;
+        if (!c.object) continue;
+        if (!c.baseRead) ReadBase(c);
         Vec4 v = c.base;
         for (int k = 0; k < 4; ++k)
             if (!tracks[t].curves[std::size_t(k)].empty()) v[k] = tracks[t].curves[std::size_t(k)].Evaluate(time);
@@ -110,7 +116,7 @@ void PoseBlender::Accumulate(const AnimationClip& clip, const std::vector<std::u
 
 void PoseBlender::Apply() {
     for (Channel& c : channels_) {
-        GameObject* o = c.target.Get();
+        GameObject* o = c.object;
         if (!o || c.weight <= 0) continue;
         const float w = c.weight;
         if (c.property == AnimatedProperty::Rotation) {

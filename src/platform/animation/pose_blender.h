@@ -1,9 +1,10 @@
 // Mixes the poses of several clips, each with a weight, into an object's transforms and colours.
 //
 // Design: each distinct (child path, property) that any bound clip animates is one channel. A frame
-// starts with Begin, which finds each channel's object once (children by path) and reads its
-// current value; Accumulate adds one clip sampled at a time with a weight; Apply writes every
-// channel that received weight. Weights that sum below 1 keep the rest of the current value, so a
+// starts with Begin, which finds each channel's object once (children by path, then by reference
+// for the rest of the frame); Accumulate adds one clip sampled at a time with a weight, reading a
+// channel's current value when a clip first touches it; Apply writes every channel that received
+// weight. Weights that sum below 1 keep the rest of the current value, so a
 // clip fading in eases from the pose the object has; rotations blend as quaternions. Nothing
 // allocates after the clips are bound.
 #pragma once
@@ -37,8 +38,10 @@ private:
         std::string path;
         AnimatedProperty property = AnimatedProperty::Position;
         ObjectRef target;
+        GameObject* object = nullptr;    // `target` as found by Begin, for this frame's blend
         AnimatedColor* color = nullptr;  // lives as long as `target`
         bool resolved = false;
+        bool baseRead = false;  // `base` holds the object's value for this frame's blend
         bool partialRotation = false;  // some clip keys only some Euler angles: the others come from the object
         float weight = 0;
         Vec4 base{0};
@@ -47,6 +50,7 @@ private:
         Quat rotation{1, 0, 0, 0};
     };
     void Resolve(Channel& c, GameObject& root);
+    static void ReadBase(Channel& c);
     std::vector<Channel> channels_;
 };
 

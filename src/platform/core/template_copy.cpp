@@ -1,5 +1,7 @@
 #include "platform/core/template_copy.h"
 
+#include <algorithm>
+
 #include "platform/core/class_info.h"
 #include "platform/core/field_traits.h"
 #include "platform/core/game_object.h"
@@ -10,16 +12,15 @@ namespace {
 
 class RemapVisitor final : public RefVisitor {
 public:
-    explicit RemapVisitor(const std::unordered_map<std::uint32_t, ObjectRef>& map) : map_(map) {}
+    explicit RemapVisitor(const TemplateCopier& copier) : copier_(copier) {}
     using RefVisitor::Visit;
     void Visit(ObjectRef& ref) override {
         if (!ref.Get()) return;
-        auto it = map_.find(ref.index());
-        if (it != map_.end()) ref = it->second;
+        if (const ObjectRef* copy = copier_.CopyOf(ref.index())) ref = *copy;
     }
 
 private:
-    const std::unordered_map<std::uint32_t, ObjectRef>& map_;
+    const TemplateCopier& copier_;
 };
 
 }  // namespace
@@ -33,9 +34,12 @@ void VisitHierarchyRefs(GameObject& root, RefVisitor& visitor) {
 }
 
 GameObject& TemplateCopier::Copy(World& world, const GameObject& original, GameObject* parent) {
-    map_.clear();
+    if (++copyNumber_ == 0) {  // the numbers wrapped: old marks could match again
+        std::fill(copyMark_.begin(), copyMark_.end(), 0u);
+        copyNumber_ = 1;
+    }
     GameObject& copy = CopyObject(world, original, parent);
-    RemapVisitor remap(map_);
+    RemapVisitor remap(*this);
     VisitHierarchyRefs(copy, remap);
     return copy;
 }
@@ -55,7 +59,12 @@ GameObject& TemplateCopier::CopyObject(World& world, const GameObject& original,
         parent->MarkRestructured();
     }
     world.IndexTag(copy);
-    map_.emplace(original.index_, copy.ref());
+    if (original.index_ >= copyMark_.size()) {
+        copyMark_.resize(original.index_ + 1, 0);
+        copyOf_.resize(original.index_ + 1);
+    }
+    copyMark_[original.index_] = copyNumber_;
+    copyOf_[original.index_] = copy.ref();
     copy.components_.reserve(original.components_.size());
     copy.children_.reserve(original.children_.size());
     for (const auto& c : original.components_) {

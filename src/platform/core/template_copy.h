@@ -3,14 +3,14 @@
 // Design: a copy is made in two passes. The first walks the original depth first (an object,
 // then its children in order) and makes for each object a new one with the original's name,
 // tag, active flag, local placement and a clone of every component (copy-constructed through
-// its class description), noting original index -> copy. The second walks the copy and, through
+// its class description), noting original slot index -> copy. The second walks the copy and, through
 // each class's field description, points every reference into the original at its copy;
 // references to anything outside the original stay as they were. The copy is switched on only
 // afterwards (by the world), so Awake and OnEnable see a fully wired hierarchy.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/core/handle.h"
 
@@ -31,10 +31,19 @@ public:
     // point at the copy; others stay.
     GameObject& Copy(World& world, const GameObject& original, GameObject* parent);
 
+    // The copy made of the object at slot `index` by the copy under way, or nullptr.
+    const ObjectRef* CopyOf(std::uint32_t index) const {
+        return index < copyMark_.size() && copyMark_[index] == copyNumber_ ? &copyOf_[index] : nullptr;
+    }
+
 private:
     GameObject& CopyObject(World& world, const GameObject& original, GameObject* parent);
 
-    std::unordered_map<std::uint32_t, ObjectRef> map_;  // original index -> copy; kept for its storage
+    // Original slot index -> copy, valid where the mark is the current copy's number: no clearing
+    // and, once grown to the world's size, no allocation per copy.
+    std::vector<ObjectRef> copyOf_;
+    std::vector<std::uint32_t> copyMark_;
+    std::uint32_t copyNumber_ = 0;
 };
 
 }  // namespace Platform

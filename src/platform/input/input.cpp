@@ -47,6 +47,7 @@ void Input::FeedKey(KeyCode key, bool down) {
     const int k = K(key);
     if (k <= 0 || k >= K(KeyCode::Count)) return;
     Notify({.kind = InputEventKind::Key, .key = key, .down = down});
+    if (down != rawKeys_[k]) switchesChanged_ = true;
     if (down && !rawKeys_[k]) keyPressEdge_[k] = true;
     if (!down && rawKeys_[k]) keyReleaseEdge_[k] = true;
     rawKeys_[k] = down;
@@ -85,6 +86,7 @@ void Input::FeedPointer(Vec2 position) {
 void Input::FeedMouseButton(int button, bool down) {
     if (button < 0 || button > 2) return;
     Notify({.kind = InputEventKind::MouseButton, .index = button, .down = down});
+    if (down != rawMouse_[button]) switchesChanged_ = true;
     if (down && !rawMouse_[button]) mousePressEdge_[button] = true;
     if (!down && rawMouse_[button]) mouseReleaseEdge_[button] = true;
     rawMouse_[button] = down;
@@ -119,6 +121,7 @@ void Input::FeedPadButton(PadButton button, bool down) {
     const int b = P(button);
     if (b < 0 || b >= P(PadButton::Count)) return;
     Notify({.kind = InputEventKind::PadButton, .padButton = button, .down = down});
+    if (down != rawPad_[b]) switchesChanged_ = true;
     if (down && !rawPad_[b]) padPressEdge_[b] = true;
     if (!down && rawPad_[b]) padReleaseEdge_[b] = true;
     rawPad_[b] = down;
@@ -160,9 +163,19 @@ void Input::LatchButton(Named& b, bool held, bool edgeDown, bool edgeUp) {
 }
 
 void Input::BeginFrame(float unscaledDt) {
-    for (int k = 0; k < K(KeyCode::Count); ++k) Latch(keys_[k], rawKeys_[k], keyPressEdge_[k], keyReleaseEdge_[k]);
-    for (int b = 0; b < 3; ++b) Latch(mouse_[b], rawMouse_[b], mousePressEdge_[b], mouseReleaseEdge_[b]);
-    for (int b = 0; b < P(PadButton::Count); ++b) Latch(pad_[b], rawPad_[b], padPressEdge_[b], padReleaseEdge_[b]);
+    // With no key, mouse or pad button changed since the last frame and no press or release
+    // showing from it, latching would change nothing.
+    if (switchesChanged_ || switchEdgesShown_) {
+        for (int k = 0; k < K(KeyCode::Count); ++k) Latch(keys_[k], rawKeys_[k], keyPressEdge_[k], keyReleaseEdge_[k]);
+        for (int b = 0; b < 3; ++b) Latch(mouse_[b], rawMouse_[b], mousePressEdge_[b], mouseReleaseEdge_[b]);
+        for (int b = 0; b < P(PadButton::Count); ++b) Latch(pad_[b], rawPad_[b], padPressEdge_[b], padReleaseEdge_[b]);
+        bool shown = false;
+        for (const Edges& e : keys_) shown |= e.down | e.up;
+        for (const Edges& e : mouse_) shown |= e.down | e.up;
+        for (const Edges& e : pad_) shown |= e.down | e.up;
+        switchEdgesShown_ = shown;
+        switchesChanged_ = false;
+    }
 
     // Touches: fingers that ended last frame are gone; each live finger reports one phase.
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.touch.phase == TouchPhase::Ended && !f.began; }), fingers_.end());

@@ -123,6 +123,8 @@ private:
     std::array<bool, int(KeyCode::Count)> rawKeys_{}, keyPressEdge_{}, keyReleaseEdge_{};
     std::array<bool, 3> rawMouse_{}, mousePressEdge_{}, mouseReleaseEdge_{};
     std::array<bool, int(PadButton::Count)> rawPad_{}, padPressEdge_{}, padReleaseEdge_{};
+    bool switchesChanged_ = false;   // a key, mouse or pad button went down or up since the last frame
+    bool switchEdgesShown_ = false;  // the last frame showed a press or release of one
     Vec2 padStick_{0};
     Vec2 rawPointer_{0};
     float rawScroll_ = 0;

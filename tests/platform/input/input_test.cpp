@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return Input::GetButton("Jump"); }},
         TapCase{"mouse as Fire1", [](Input& in, bool d) { in.FeedMouseButton(0, d); },
                 [] { return Input::GetButtonDown("Fire1"); }, [] { return Input::GetButtonUp("Fire1"); },
-                [] { return Input::GetButton("Fire1"); }}),
+                [] { return Input::GetButton("Fire1"); }},
+        TapCase{"pad as Cancel", [](Input& in, bool d) { in.FeedPadButton(Platform::PadButton::B, d); },
+                [] { return Input::GetButtonDown("Cancel"); }, [] { return Input::GetButtonUp("Cancel"); },
+                [] { return Input::GetButton("Cancel"); }}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& ch : n)
