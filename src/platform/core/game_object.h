@@ -108,7 +108,11 @@ public:
     // Ends the current period of structure changes: later changes stamp above the value returned.
     static std::uint64_t SealStructure() { return structureClock_++; }
     // Asks the memory for the transform ahead of a walk over many objects that will read it.
-    void PrefetchTransform() const { __builtin_prefetch(&localPosition_); }
+    // The transform, stamp and parent may straddle two lines: both are asked for.
+    void PrefetchTransform() const {
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&parent_);
+    }
     // The same for what delivering an event to its components reads.
     void PrefetchForDelivery() const {
         __builtin_prefetch(&activeInHierarchy_);
