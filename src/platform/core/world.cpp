@@ -63,6 +63,7 @@ void World::Register(Component& c) {
         if (info.hooks & (1 << h)) {
             c.hookIndex_[h] = std::int32_t(hookLists_[h].size());
             hookLists_[h].push_back(&c);
+            hookRuns_[h].push_back(c.activeAndEnabled_ && c.started_);
         }
     }
     if (byClass_.size() <= info.id) byClass_.resize(info.id + 1);
@@ -75,10 +76,13 @@ void World::Unregister(Component& c) {
         std::int32_t& i = c.hookIndex_[h];
         if (i < 0) continue;
         auto& list = hookLists_[h];
+        auto& runs = hookRuns_[h];
         Component* last = list.back();
         list[std::size_t(i)] = last;
+        runs[std::size_t(i)] = runs.back();
         last->hookIndex_[h] = i;
         list.pop_back();
+        runs.pop_back();
         i = -1;
     }
     if (c.typeIndex_ >= 0) {
@@ -123,6 +127,7 @@ void World::SetComponentState(Component& c, bool on) {
             if (!c.object_->activeInHierarchy_ || !c.enabled_ || c.activeAndEnabled_) return;
         }
         c.activeAndEnabled_ = true;
+        RefreshHookRuns(c);
         c.OnEnable();
         if (!c.started_ && c.startIndex_ < 0) {
             c.startIndex_ = std::int32_t(startQueue_.size());
@@ -130,6 +135,7 @@ void World::SetComponentState(Component& c, bool on) {
         }
     } else {
         c.activeAndEnabled_ = false;
+        RefreshHookRuns(c);
         c.OnDisable();
     }
 }
@@ -376,18 +382,25 @@ void World::RunStarts() {
         if (!c) continue;
         if (c->started_ || !c->activeAndEnabled_) continue;  // queued again when it is enabled
         c->started_ = true;
+        RefreshHookRuns(*c);
         c->Start();
     }
     startScratch_.clear();
 }
 
+void World::RefreshHookRuns(const Component& c) {
+    for (int h = 0; h < 3; ++h)
+        if (c.hookIndex_[h] >= 0) hookRuns_[h][std::size_t(c.hookIndex_[h])] = c.activeAndEnabled_ && c.started_;
+}
+
 void World::RunHook(int hook) {
-    auto& list = hookLists_[hook];
+    const auto& list = hookLists_[hook];
+    const auto& runs = hookRuns_[hook];
     // Components added during the walk are not started yet and are skipped; nothing is removed
     // before the end of the frame, so indices stay valid.
     for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!runs[i]) continue;
         Component* c = list[i];
-        if (!c->activeAndEnabled_ || !c->started_) continue;
         switch (hook) {
             case 0: c->Update(); break;
             case 1: c->LateUpdate(); break;

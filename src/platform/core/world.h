@@ -5,7 +5,7 @@
 // Design: objects sit in a SlotTable (index + generation = ObjectRef); freed slots are reused
 // with a new generation. Components with Update / LateUpdate / FixedUpdate are kept in one flat
 // list per hook (swap-removed in O(1) through the index each component stores), so a frame visits
-// only components that have work. Tags and classes keep their own lists for finding.
+// only components that have work; a byte beside each entry says whether it runs now. Tags and classes keep their own lists for finding.
 // Destruction marks objects; the end of the frame runs OnDisable / OnDestroy, cuts off their
 // routines and frees them. While a scene builder runs, Awake is held back until the builder has
 // set every field. Copies are made by the TemplateCopier (template_copy.h).
@@ -120,11 +120,15 @@ private:
     void IndexTag(GameObject& o);
     void UnindexTag(GameObject& o);
     void RunHook(int hook);
+    void RefreshHookRuns(const Component& c);
 
     // New slots start at a generation different in every world, so that a reference kept from
     // an earlier world (a static one, across tests) finds nothing instead of a stranger.
     SlotTable<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> hookLists_[3];
+    // Beside each hook list: whether its component runs now (active, enabled and started), so
+    // the frame skips the switched-off ones without reading their memory.
+    std::vector<std::uint8_t> hookRuns_[3];
     std::vector<std::vector<Component*>> byClass_;
     std::unordered_map<std::uint32_t, std::vector<ObjectRef>> byTag_;
     std::vector<Component*> startQueue_, startScratch_;
