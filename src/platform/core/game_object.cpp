@@ -34,31 +34,29 @@ void GameObject::SetActive(bool active) {
     world_->RefreshActive(*this, p ? p->activeInHierarchy_ : true);
 }
 
-GameObject* GameObject::parent() const { return parent_.Get(); }
-
-Vec3 GameObject::position() const {
+// The parent may have been freed (its reference then finds nothing): the object is then placed
+// as a root.
+Vec3 GameObject::PositionUnderParent() const {
     GameObject* p = parent();
     return p ? p->TransformPoint(localPosition_) : localPosition_;
 }
 
-void GameObject::SetPosition(Vec3 pos) {
+void GameObject::SetPositionUnderParent(Vec3 pos) {
     GameObject* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
-    MarkMoved();
 }
 
-Quat GameObject::rotation() const {
+Quat GameObject::RotationUnderParent() const {
     GameObject* p = parent();
     return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
-void GameObject::SetRotation(Quat q) {
+void GameObject::SetRotationUnderParent(Quat q) {
     GameObject* p = parent();
     localRotation_ = p ? glm::normalize(glm::inverse(p->rotation()) * q) : q;
-    MarkMoved();
 }
 
-Vec3 GameObject::lossyScale() const {
+Vec3 GameObject::LossyScaleUnderParent() const {
     GameObject* p = parent();
     return p ? p->lossyScale() * localScale_ : localScale_;
 }

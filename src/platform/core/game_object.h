@@ -74,13 +74,27 @@ public:
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Euler(deg)); }
 
     // Transform in world space.
-    Vec3 position() const;
-    void SetPosition(Vec3 p);
-    Quat rotation() const;
-    void SetRotation(Quat q);
+    // World transform. An object without a parent (most movers) reads and writes its own
+    // fields here, inline; under a parent the parent's transform takes part.
+    Vec3 position() const { return parent_.generation() ? PositionUnderParent() : localPosition_; }
+    void SetPosition(Vec3 p) {
+        if (parent_.generation())
+            SetPositionUnderParent(p);
+        else
+            localPosition_ = p;
+        MarkMoved();
+    }
+    Quat rotation() const { return parent_.generation() ? RotationUnderParent() : localRotation_; }
+    void SetRotation(Quat q) {
+        if (parent_.generation())
+            SetRotationUnderParent(q);
+        else
+            localRotation_ = q;
+        MarkMoved();
+    }
     Vec3 eulerAngles() const { return EulerAngles(rotation()); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Euler(deg)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return parent_.generation() ? LossyScaleUnderParent() : localScale_; }
     // The three above at once; an object without a parent answers without a lookup.
     struct WorldPose {
         Vec3 position;
@@ -133,7 +147,7 @@ public:
     void LookAt(Vec3 worldPoint, Vec3 up = Vec3(0, 1, 0));
 
     // Hierarchy.
-    GameObject* parent() const;
+    GameObject* parent() const { return parent_.generation() ? parent_.Get() : nullptr; }
     // Re-parents; with `keepWorld` the world position and rotation stay as they were.
     void SetParent(GameObject* parent, bool keepWorld = true);
     int childCount() const { return int(children_.size()); }
@@ -185,6 +199,11 @@ private:
     friend class Component;
     GameObject(World& world, std::string name);
     void AttachComponent(Component* c);
+    Vec3 PositionUnderParent() const;
+    void SetPositionUnderParent(Vec3 p);
+    Quat RotationUnderParent() const;
+    void SetRotationUnderParent(Quat q);
+    Vec3 LossyScaleUnderParent() const;
     int Deliver(Name op, const Arg& arg);  // receivers found
     void CollectDownwards(Name op, const Arg& arg, int& received);
 
