@@ -73,9 +73,8 @@ public:
     Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Euler(deg)); }
 
-    // Transform in world space.
-    // World transform. An object without a parent (most movers) reads and writes its own
-    // fields here, inline; under a parent the parent's transform takes part.
+    // Transform in world space. An object without a parent (most movers) reads and writes its
+    // own fields here, inline; under a parent the parent's transform takes part.
     Vec3 position() const { return parent_.generation() ? PositionUnderParent() : localPosition_; }
     void SetPosition(Vec3 p) {
         if (parent_.generation())
@@ -101,15 +100,12 @@ public:
         Quat rotation;
         Vec3 scale;
     };
-    WorldPose worldPose() const {
-        if (!parent_.generation()) return {localPosition_, localRotation_, localScale_};
-        return {position(), rotation(), lossyScale()};
-    }
+    WorldPose worldPose() const { return {position(), rotation(), lossyScale()}; }
     // When the world placement last changed, as a count of the changes to any object's
     // transform (or parent) so far: compare with poseClock() as read when the placement was.
     std::uint64_t poseStamp() const {
         std::uint64_t stamp = poseStamp_;
-        for (const GameObject* p = parent_.generation() ? parent() : nullptr; p; p = p->parent())
+        for (const GameObject* p = parent(); p; p = p->parent())
             stamp = std::max(stamp, p->poseStamp_);
         return stamp;
     }

@@ -5,7 +5,8 @@
 // Design: objects sit in a SlotTable (index + generation = ObjectRef); freed slots are reused
 // with a new generation. Components with Update / LateUpdate / FixedUpdate are kept in one flat
 // list per hook (swap-removed in O(1) through the index each component stores), so a frame visits
-// only components that have work; a byte beside each entry says whether it runs now. Tags and classes keep their own lists for finding.
+// only components that have work; a byte beside each entry says whether it runs now. Tags and
+// classes keep their own lists for finding.
 // Destruction marks objects; the end of the frame runs OnDisable / OnDestroy, cuts off their
 // routines and frees them. While a scene builder runs, Awake is held back until the builder has
 // set every field. Copies are made by the TemplateCopier (template_copy.h).

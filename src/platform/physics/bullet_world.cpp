@@ -100,6 +100,16 @@ BulletWorld::ShapeParams BulletWorld::ReadParams(const Collider& c, Vec3 scale) 
     return p;
 }
 
+Vec3 BulletWorld::ShapeCenter(const ShapeParams& p, Vec3 position, Quat rotation) {
+    const Vec3 offset = p.center * p.scale;
+    return offset == Vec3(0) ? position : position + rotation * offset;
+}
+
+float BulletWorld::SphereRadius(const ShapeParams& p) {
+    const Vec3 s = glm::abs(p.scale);
+    return std::max(std::fabs(p.dims.x) * std::max({s.x, s.y, s.z}), kMinExtent);
+}
+
 std::unique_ptr<btCollisionShape> BulletWorld::MakeShape(const ShapeParams& p) {
     const Vec3 s = glm::abs(p.scale);
     switch (p.kind) {
@@ -109,10 +119,7 @@ std::unique_ptr<btCollisionShape> BulletWorld::MakeShape(const ShapeParams& p) {
             box->setMargin(std::min(box->getMargin(), std::min({half.x, half.y, half.z})));
             return box;
         }
-        case ColliderKind::Sphere: {
-            const float r = std::max(std::fabs(p.dims.x) * std::max({s.x, s.y, s.z}), kMinExtent);
-            return std::make_unique<btSphereShape>(r);
-        }
+        case ColliderKind::Sphere: return std::make_unique<btSphereShape>(SphereRadius(p));
         case ColliderKind::Capsule: {
             const int axis = std::clamp(int(p.dims.z), 0, 2);
             const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
@@ -129,12 +136,12 @@ std::unique_ptr<btCollisionShape> BulletWorld::MakeShape(const ShapeParams& p) {
 // The same shape as MakeShape builds, placed in the world for the trigger pass.
 OverlapVolume BulletWorld::MakeVolume(const ShapeParams& p, Vec3 position, Quat rotation) {
     const Vec3 s = glm::abs(p.scale);
-    const Vec3 center = p.center == Vec3(0) ? position : position + rotation * (p.center * p.scale);
+    const Vec3 center = ShapeCenter(p, position, rotation);
     switch (p.kind) {
         case ColliderKind::Box:
             return OverlapVolume::Box(center, rotation, glm::max(glm::abs(p.dims) * s * 0.5f, Vec3(kMinExtent)));
         case ColliderKind::Sphere:
-            return OverlapVolume::Sphere(center, std::max(std::fabs(p.dims.x) * std::max({s.x, s.y, s.z}), kMinExtent));
+            return OverlapVolume::Sphere(center, SphereRadius(p));
         case ColliderKind::Capsule: {
             const int axis = std::clamp(int(p.dims.z), 0, 2);
             const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
@@ -210,7 +217,7 @@ void BulletWorld::AddStandAlone(std::int32_t slot) {
     if (e.params.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
     Tag(o, e.object, slot, kColliderSlot, e.id);
-    o.setWorldTransform(ToBt(e.position + e.rotation * (e.params.center * e.params.scale), e.rotation));
+    o.setWorldTransform(ToBt(ShapeCenter(e.params, e.position, e.rotation), e.rotation));
     if (e.params.trigger)
         world_->addCollisionObject(&o, kTriggerGroup, kRayGroup);
     else
@@ -261,8 +268,7 @@ void BulletWorld::DropBodyVolumes() {
 void BulletWorld::PlaceStandAlone(ColliderEntry& e, Vec3 position, Quat rotation) {
     btTransform t = e.standAlone->getWorldTransform();
     t.setRotation(ToBt(rotation));
-    const Vec3 offset = e.params.center * e.params.scale;
-    t.setOrigin(ToBt(offset == Vec3(0) ? position : position + rotation * offset));
+    t.setOrigin(ToBt(ShapeCenter(e.params, position, rotation)));
     e.standAlone->setWorldTransform(t);
     world_->updateSingleAabb(e.standAlone.get());
     e.position = position;
@@ -283,11 +289,9 @@ void BulletWorld::PlaceVolume(std::size_t dense) {
     OverlapVolume& v = volumes_[dense];
     if (e.params.kind == ColliderKind::Sphere) {
         // The most common mover: only a centre and a radius to write (what MakeVolume makes).
-        const ShapeParams& p = e.params;
-        const Vec3 s = glm::abs(p.scale);
         v.kind = VolumeKind::Sphere;
-        v.center = p.center == Vec3(0) ? e.position : e.position + e.rotation * (p.center * p.scale);
-        v.radius = std::max(std::fabs(p.dims.x) * std::max({s.x, s.y, s.z}), kMinExtent);
+        v.center = ShapeCenter(e.params, e.position, e.rotation);
+        v.radius = SphereRadius(e.params);
         bounds_[dense] = {v.center - Vec3(v.radius), v.center + Vec3(v.radius)};
         return;
     }
@@ -362,7 +366,7 @@ void BulletWorld::SyncColliders() {
             world_->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
                 e.standAlone->getBroadphaseHandle(), dispatcher_.get());
             e.standAlone->setWorldTransform(
-                ToBt(pose.position + pose.rotation * (params.center * params.scale), pose.rotation));
+                ToBt(ShapeCenter(params, pose.position, pose.rotation), pose.rotation));
             world_->updateSingleAabb(e.standAlone.get());
             e.position = pose.position;
             e.rotation = pose.rotation;

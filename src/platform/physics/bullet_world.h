@@ -144,6 +144,9 @@ private:
     static ShapeParams ReadParams(const Collider& c, Vec3 scale);
     static std::unique_ptr<btCollisionShape> MakeShape(const ShapeParams& p);
     static OverlapVolume MakeVolume(const ShapeParams& p, Vec3 position, Quat rotation);
+    // Where the shape's centre lies for an object at `position`, turned by `rotation`.
+    static Vec3 ShapeCenter(const ShapeParams& p, Vec3 position, Quat rotation);
+    static float SphereRadius(const ShapeParams& p);
 
     void Tag(btCollisionObject& o, GameObject* owner, std::int32_t slot, SlotKind kind, std::uint32_t id);
     void AddStandAlone(std::int32_t slot);
