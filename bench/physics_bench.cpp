@@ -51,7 +51,7 @@ void BM_PhysicsStepMovingTriggers(benchmark::State& state) {
     state.SetComplexityN(n);
     state.counters["colliders"] = physics.colliderCount();
 }
-BENCHMARK(BM_PhysicsStepMovingTriggers)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Complexity();
+BENCHMARK(BM_PhysicsStepMovingTriggers)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Arg(128000)->Complexity();
 
 // Tearing down a crowd of n trigger spheres that have been touching one another: every object
 // destroyed in one frame, which removes their colliders and pairs from the world.
@@ -107,4 +107,4 @@ void BM_TriggerGridFindPairs(benchmark::State& state) {
     state.SetComplexityN(n);
     state.counters["pairs"] = double(found);
 }
-BENCHMARK(BM_TriggerGridFindPairs)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Complexity();
+BENCHMARK(BM_TriggerGridFindPairs)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Arg(128000)->Complexity();

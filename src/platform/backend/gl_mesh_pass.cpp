@@ -9,6 +9,10 @@
 namespace Platform {
 namespace {
 
+// Untextured shapes with flat faces (every vertex of a face has the face's normal) light the
+// same at every point of a face, so their light is worked out per vertex (uLightVertices) and
+// their pixels only copy a colour: the software rasteriser spends most of a frame in the
+// fragment program. Everything else is lit per pixel.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,6 +23,11 @@ layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 uniform mat4 uViewProjection;
+uniform vec3 uLightDirection;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+uniform int uLit;
+uniform int uLightVertices;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -26,7 +35,12 @@ void main() {
     gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
     vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
     vUv = vec2(aUv.x, 1.0 - aUv.y);
-    vColor = iColor;
+    vec4 c = iColor;
+    if (uLightVertices != 0 && uLit != 0) {
+        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        c.rgb *= uAmbient + uLight * diffuse;
+    }
+    vColor = c;
 }
 )";
 
@@ -50,6 +64,18 @@ void main() {
 }
 )";
 
+const char* kPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+bool FlatFaced(PrimitiveMesh mesh) {
+    return mesh == PrimitiveMesh::Cube || mesh == PrimitiveMesh::Plane || mesh == PrimitiveMesh::Quad;
+}
+
 }  // namespace
 
 MeshInstance MakeMeshInstance(const Mat4& model, const Color& color) {
@@ -58,14 +84,20 @@ MeshInstance MakeMeshInstance(const Mat4& model, const Color& color) {
 }
 
 bool GlMeshPass::Init(std::string& error) {
-    if (!program_.Build(kVertex, kFragment, error)) return false;
-    uViewProjection_ = program_.Uniform("uViewProjection");
-    uLightDirection_ = program_.Uniform("uLightDirection");
-    uLight_ = program_.Uniform("uLight");
-    uAmbient_ = program_.Uniform("uAmbient");
-    uLit_ = program_.Uniform("uLit");
-    program_.Use();
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    if (!textured_.program.Build(kVertex, kFragment, error) || !plain_.program.Build(kVertex, kPlainFragment, error))
+        return false;
+    for (Program* p : {&textured_, &plain_}) {
+        p->uViewProjection = p->program.Uniform("uViewProjection");
+        p->uLightDirection = p->program.Uniform("uLightDirection");
+        p->uLight = p->program.Uniform("uLight");
+        p->uAmbient = p->program.Uniform("uAmbient");
+        p->uLit = p->program.Uniform("uLit");
+    }
+    textured_.program.Use();
+    glUniform1i(textured_.program.Uniform("uTexture"), 0);
+    glUniform1i(textured_.program.Uniform("uLightVertices"), 0);
+    plain_.program.Use();
+    glUniform1i(plain_.program.Uniform("uLightVertices"), 1);
 
     glGenBuffers(1, &instanceBuffer_);
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
@@ -118,21 +150,28 @@ GlMeshPass::~GlMeshPass() {
 }
 
 void GlMeshPass::Begin(const Mat4& viewProjection, Vec3 lightDirection, Color light, Color ambient) {
-    program_.Use();
-    glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Vec3 d = glm::length(lightDirection) > 0 ? glm::normalize(lightDirection) : Vec3(0, -1, 0);
-    glUniform3f(uLightDirection_, d.x, d.y, d.z);
-    glUniform3f(uLight_, light.r, light.g, light.b);
-    glUniform3f(uAmbient_, ambient.r, ambient.g, ambient.b);
+    for (Program* p : {&textured_, &plain_}) {
+        p->program.Use();
+        glUniformMatrix4fv(p->uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3f(p->uLightDirection, d.x, d.y, d.z);
+        glUniform3f(p->uLight, light.r, light.g, light.b);
+        glUniform3f(p->uAmbient, ambient.r, ambient.g, ambient.b);
+    }
 }
 
-void GlMeshPass::Draw(PrimitiveMesh mesh, unsigned texture, bool lit, const MeshInstance* instances, int count) {
+void GlMeshPass::Draw(PrimitiveMesh mesh, unsigned texture, bool textured, bool lit, const MeshInstance* instances,
+                      int count) {
     if (count <= 0) return;
-    const GpuMesh& m = meshes_[std::size_t(mesh) < meshes_.size() ? std::size_t(mesh) : 0];
-    program_.Use();
-    glUniform1i(uLit_, lit ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    if (std::size_t(mesh) >= meshes_.size()) mesh = PrimitiveMesh::Cube;
+    const GpuMesh& m = meshes_[std::size_t(mesh)];
+    const Program& p = textured || !FlatFaced(mesh) ? textured_ : plain_;
+    p.program.Use();
+    glUniform1i(p.uLit, lit ? 1 : 0);
+    if (&p == &textured_) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // Fresh storage each draw, so the driver never waits for the GPU to finish with the last one.
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::size_t(count) * sizeof(MeshInstance)), instances, GL_STREAM_DRAW);

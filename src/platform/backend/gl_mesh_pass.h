@@ -1,6 +1,7 @@
 // Draws the built-in shapes, many at once: every run of objects with the same shape, texture
 // and lighting goes to the GPU as one instanced draw (object matrix and colour per instance),
-// lit by one directional light plus ambient light.
+// lit by one directional light plus ambient light. Untextured flat-faced shapes (cube, plane,
+// quad) take a cheaper program that lights each vertex and fills pixels with a plain colour.
 #pragma once
 
 #include <array>
@@ -28,7 +29,8 @@ public:
 
     // The frame's camera and light; `lightDirection` is where the light shines towards.
     void Begin(const Mat4& viewProjection, Vec3 lightDirection, Color light, Color ambient);
-    void Draw(PrimitiveMesh mesh, unsigned texture, bool lit, const MeshInstance* instances, int count);
+    // `texture` is sampled only when `textured`; otherwise the shape shows its instances' colours.
+    void Draw(PrimitiveMesh mesh, unsigned texture, bool textured, bool lit, const MeshInstance* instances, int count);
     int drawCalls() const { return drawCalls_; }
     void ResetStats() { drawCalls_ = 0; }
 
@@ -37,8 +39,11 @@ private:
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
     };
-    GlProgram program_;
-    int uViewProjection_ = -1, uLightDirection_ = -1, uLight_ = -1, uAmbient_ = -1, uLit_ = -1;
+    struct Program {
+        GlProgram program;
+        int uViewProjection = -1, uLightDirection = -1, uLight = -1, uAmbient = -1, uLit = -1;
+    };
+    Program textured_, plain_;
     std::array<GpuMesh, std::size_t(PrimitiveMesh::Count)> meshes_{};
     unsigned instanceBuffer_ = 0;
     int drawCalls_ = 0;

@@ -30,6 +30,7 @@ void GlRenderer::Render(int w, int h) {
     if (camera) {
         CameraView view;
         view.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        view.frustum = CameraView::FrustumOf(view.viewProjection);
         const GameObject& o = camera->gameObject();
         view.position = o.position();
         view.forward = o.forward();

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/backend/gl_resources.h"
 #include "platform/core/game_object.h"
@@ -22,8 +24,25 @@ constexpr float kWorldTextPixels = 48;
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-std::uint64_t MeshKey(PrimitiveMesh mesh, unsigned texture, bool lit) {
-    return (std::uint64_t(mesh) << 40) | (std::uint64_t(lit) << 32) | std::uint64_t(texture);
+std::uint64_t MeshKey(PrimitiveMesh mesh, unsigned texture, bool textured, bool lit) {
+    return (std::uint64_t(mesh) << 40) | (std::uint64_t(textured) << 33) | (std::uint64_t(lit) << 32) | std::uint64_t(texture);
+}
+
+// The sphere around each built-in shape in its own space: centre and radius.
+struct ShapeBounds {
+    Vec3 centre;
+    float radius;
+};
+const ShapeBounds& BoundsOf(PrimitiveMesh mesh) {
+    static const auto table = [] {
+        std::array<ShapeBounds, std::size_t(PrimitiveMesh::Count)> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const MeshData& d = PrimitiveMeshData(PrimitiveMesh(i));
+            t[i] = {(d.boundsMin + d.boundsMax) * 0.5f, glm::length(d.boundsMax - d.boundsMin) * 0.5f};
+        }
+        return t;
+    }();
+    return table[std::size_t(mesh) < table.size() ? std::size_t(mesh) : 0];
 }
 
 Vec2 GlUv(Vec2 uv) { return {uv.x, 1 - uv.y}; }
@@ -33,6 +52,24 @@ float AlignFraction(TextAlignment a) {
 }
 
 }  // namespace
+
+CameraView::Frustum CameraView::FrustumOf(const Mat4& viewProjection) {
+    // Each side of the clip volume (-w <= x, y, z <= w) as a plane in world space, scaled so that
+    // its normal has length 1 and the plane's value is a distance.
+    const glm::mat4 t = glm::transpose(viewProjection);
+    Frustum f{{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]}};
+    for (Vec4& p : f.planes) {
+        const float length = glm::length(Vec3(p));
+        if (length > 0) p /= length;
+    }
+    return f;
+}
+
+bool CameraView::Sees(Vec3 centre, float radius) const {
+    for (const Vec4& p : frustum.planes)
+        if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
 
 void GlWorldPass::Draw(World& world, const CameraView& camera, GlResources& gl) {
     Vec3 lightDirection(-0.3f, -1.0f, 0.5f);  // from above, a little from the left and behind
@@ -49,6 +86,7 @@ void GlWorldPass::Draw(World& world, const CameraView& camera, GlResources& gl) 
     gl.meshes.Begin(camera.viewProjection, lightDirection, light, ambient);
 
     opaque_.clear();
+    instances_.clear();
     transparent_.clear();
     CollectMeshes(world, camera, gl);
     CollectBatched(world, camera);
@@ -74,6 +112,12 @@ void GlWorldPass::CollectMeshes(World& world, const CameraView& camera, GlResour
     for (Component* c : found_) {
         if (!c->isActiveAndEnabled()) continue;
         auto& r = static_cast<MeshRenderer&>(*c);
+        const Mat4 model = r.gameObject().localToWorld();
+        const ShapeBounds& shape = BoundsOf(r.mesh);
+        const Vec3 centre(model * Vec4(shape.centre, 1));
+        const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+        const float radius = shape.radius * scale;
+        if (!camera.Sees(centre, radius)) continue;
         const Material& m = r.drawMaterial();
         if (m.transparent) {
             const float depth = glm::dot(r.gameObject().position() - camera.position, camera.forward);
@@ -81,7 +125,12 @@ void GlWorldPass::CollectMeshes(World& world, const CameraView& camera, GlResour
             continue;
         }
         const unsigned texture = gl.textures.Get(m.mainTexture);
-        opaque_.push_back({MeshKey(r.mesh, texture, m.lit), MakeMeshInstance(r.gameObject().localToWorld(), m.color)});
+        // Opaque shapes go nearest first, so the depth test turns away the pixels they hide before
+        // they are shaded. A shape counts as far as its far side: large ground and water slabs, whose
+        // middles lie among the things standing on them, go after those things.
+        const float farSide = glm::dot(centre - camera.position, camera.forward) + radius;
+        opaque_.push_back({MeshKey(r.mesh, texture, m.mainTexture != nullptr, m.lit), farSide, std::uint32_t(instances_.size())});
+        instances_.push_back(MakeMeshInstance(model, m.color));
     }
 }
 
@@ -100,17 +149,22 @@ void GlWorldPass::CollectBatched(World& world, const CameraView& camera) {
 }
 
 void GlWorldPass::DrawOpaque(GlResources& gl) {
-    std::sort(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) { return a.key < b.key; });
+    std::sort(opaque_.begin(), opaque_.end(), [](const Opaque& a, const Opaque& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.instance < b.instance;
+    });
     for (std::size_t i = 0; i < opaque_.size();) {
         const std::uint64_t key = opaque_[i].key;
         run_.clear();
-        for (; i < opaque_.size() && opaque_[i].key == key; ++i) run_.push_back(opaque_[i].instance);
+        for (; i < opaque_.size() && opaque_[i].key == key; ++i) run_.push_back(instances_[opaque_[i].instance]);
         DrawRun(key, gl);
     }
 }
 
 void GlWorldPass::DrawRun(std::uint64_t key, GlResources& gl) {
-    gl.meshes.Draw(PrimitiveMesh(key >> 40), unsigned(key & 0xFFFFFFFFu), ((key >> 32) & 1) != 0, run_.data(), int(run_.size()));
+    gl.meshes.Draw(PrimitiveMesh(key >> 40), unsigned(key & 0xFFFFFFFFu), ((key >> 33) & 1) != 0, ((key >> 32) & 1) != 0,
+                   run_.data(), int(run_.size()));
 }
 
 void GlWorldPass::DrawTransparent(const CameraView& camera, GlResources& gl) {
@@ -140,7 +194,7 @@ void GlWorldPass::DrawTransparent(const CameraView& camera, GlResources& gl) {
         for (; i < transparent_.size() && transparent_[i].kind == Kind::Mesh; ++i) {
             auto& r = static_cast<MeshRenderer&>(*transparent_[i].component);
             const Material& m = r.drawMaterial();
-            const std::uint64_t k = MeshKey(r.mesh, gl.textures.Get(m.mainTexture), m.lit);
+            const std::uint64_t k = MeshKey(r.mesh, gl.textures.Get(m.mainTexture), m.mainTexture != nullptr, m.lit);
             if (!run_.empty() && k != key) break;
             key = k;
             run_.push_back(MakeMeshInstance(r.gameObject().localToWorld(), m.color));
