@@ -12,7 +12,11 @@ namespace Platform {
 namespace {
 
 constexpr float kMinExtent = 1e-4f;
-constexpr int kPoolSize = 16384;  // manifolds and algorithms before Bullet falls back to the heap
+// Contact manifolds and pair algorithms Bullet keeps ready from the start. The games touch fewer
+// than a hundred manifolds at once (the shooter's debris at its busiest); past the pool Bullet
+// takes further entries from the heap, so a crowd still works and only memory grows with it.
+// A pool of 16,384 was 17.6 MB of every run's start.
+constexpr int kPoolSize = 512;
 constexpr float kVelocityPrediction = 0.5f;  // times a collider's half size, along its motion
 
 btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
