@@ -16,6 +16,16 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{1};
 
+// Samples in -1..1 as 16-bit PCM (values outside are clipped, anything not a number is silence).
+std::vector<std::int16_t> ToPcm(std::span<const float> samples) {
+    std::vector<std::int16_t> pcm(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
+        pcm[i] = std::int16_t(std::lround(v * 32767.0f));
+    }
+    return pcm;
+}
+
 // Longest sound the loader accepts; a larger file is taken as a mistake rather than music.
 constexpr double kMaxSeconds = 60 * 60;
 
@@ -117,12 +127,27 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 
 std::unique_ptr<AudioClip> AudioClip::FromFloats(std::string name, std::span<const float> samples, int channels,
                                                  int frequency) {
-    std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float v = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
-        pcm[i] = std::int16_t(std::lround(v * 32767.0f));
-    }
-    return FromSamples(std::move(name), std::move(pcm), channels, frequency);
+    return FromSamples(std::move(name), ToPcm(samples), channels, frequency);
+}
+
+std::unique_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, int frequency, std::size_t frames,
+                                               std::function<void(std::vector<float>&)> make) {
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = std::move(name);
+    clip->channels_ = std::max(channels, 1);
+    clip->frequency_ = std::max(frequency, 1);
+    clip->length_ = float(double(frames) / clip->frequency_);
+    clip->deferredFrames_ = frames;
+    clip->make_ = std::move(make);
+    return clip;
+}
+
+void AudioClip::Make() const {
+    const auto make = std::exchange(make_, {});
+    std::vector<float> out(deferredFrames_ * std::size_t(channels_), 0.0f);
+    make(out);
+    out.resize(deferredFrames_ * std::size_t(channels_), 0.0f);
+    samples_ = ToPcm(out);
 }
 
 std::unique_ptr<AudioClip> AudioClip::Silent(std::string name, float lengthSeconds) {

@@ -40,6 +40,30 @@ std::uint32_t NextNoise(std::uint32_t& state) {
     return state;
 }
 
+// How far into a clip `Render` writes `tone` from `start`: the end of its last sample, or 0 when
+// it writes none.
+std::size_t ToneEnd(const Tone& tone, float start) {
+    const float duration = std::clamp(Finite(tone.duration, 0), 0.0f, kMaxSongSeconds);
+    const float f0 = std::clamp(Finite(tone.frequency, 0), 0.0f, float(kSampleRate));
+    const std::size_t first = std::size_t(std::max(Finite(start, 0), 0.0f) * kSampleRate);
+    const std::size_t count = std::size_t(duration * kSampleRate);
+    return count == 0 || f0 <= 0 ? 0 : first + count;
+}
+
+// A clip of `parts`, `frames` long, made when its samples are first asked for; `normalize` scales
+// the mix down as a whole if it would clip.
+std::unique_ptr<AudioClip> DeferredClip(std::string name, std::vector<Part> parts, std::size_t frames, bool normalize) {
+    return AudioClip::Deferred(std::move(name), 1, kSampleRate, frames,
+                               [parts = std::move(parts), normalize](std::vector<float>& out) {
+                                   for (const Part& p : parts) Render(p.tone, p.start, out);
+                                   if (!normalize) return;
+                                   float peak = 0;
+                                   for (float v : out) peak = std::max(peak, std::abs(v));
+                                   if (peak > 1)
+                                       for (float& v : out) v /= peak;
+                               });
+}
+
 }  // namespace
 
 void Render(const Tone& tone, float start, std::vector<float>& out) {
@@ -82,15 +106,13 @@ void Render(const Tone& tone, float start, std::vector<float>& out) {
 }
 
 std::unique_ptr<AudioClip> MakeClip(std::string name, const Tone& tone) {
-    std::vector<float> out;
-    Render(tone, 0, out);
-    return AudioClip::FromFloats(std::move(name), out, 1, kSampleRate);
+    return DeferredClip(std::move(name), {Part{tone, 0}}, ToneEnd(tone, 0), false);
 }
 
 std::unique_ptr<AudioClip> MakeClip(std::string name, std::span<const Part> parts) {
-    std::vector<float> out;
-    for (const Part& p : parts) Render(p.tone, p.start, out);
-    return AudioClip::FromFloats(std::move(name), out, 1, kSampleRate);
+    std::size_t frames = 0;
+    for (const Part& p : parts) frames = std::max(frames, ToneEnd(p.tone, p.start));
+    return DeferredClip(std::move(name), std::vector<Part>(parts.begin(), parts.end()), frames, false);
 }
 
 float NoteFrequency(std::string_view note) {
@@ -121,7 +143,10 @@ std::unique_ptr<AudioClip> MakeSong(std::string name, const Song& song) {
         return nullptr;
     }
     const float beat = 60 / bpm;
-    std::vector<float> out;
+    // The notes are read now (a bad one is an error at once); their samples are made when the
+    // clip's are first asked for. `frames` is how far the notes so far reach.
+    std::vector<Part> parts;
+    std::size_t frames = 0;
     for (const Track& track : song.tracks) {
         float at = 0;
         std::string_view rest = track.notes;
@@ -163,19 +188,16 @@ std::unique_ptr<AudioClip> MakeSong(std::string name, const Song& song) {
                 tone.vibratoDepth = in.vibratoDepth;
                 tone.vibratoRate = in.vibratoRate;
                 tone.envelope = in.envelope;
-                tone.seed = std::uint32_t(out.size() + 1);
-                Render(tone, at, out);
+                tone.seed = std::uint32_t(frames + 1);
+                parts.push_back({tone, at});
+                frames = std::max(frames, ToneEnd(tone, at));
             }
             at += seconds;
         }
         // A rest at the end still counts towards the song's length, so loops keep their bars.
-        if (out.size() < std::size_t(at * kSampleRate)) out.resize(std::size_t(at * kSampleRate), 0.0f);
+        frames = std::max(frames, std::size_t(at * kSampleRate));
     }
-    float peak = 0;
-    for (float v : out) peak = std::max(peak, std::abs(v));
-    if (peak > 1)
-        for (float& v : out) v /= peak;
-    return AudioClip::FromFloats(std::move(name), out, 1, kSampleRate);
+    return DeferredClip(std::move(name), std::move(parts), frames, true);
 }
 
 }  // namespace Platform::Synth

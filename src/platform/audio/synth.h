@@ -59,7 +59,8 @@ struct Part {
 // Adds `tone` into `out` (mono samples at kSampleRate) from `start` seconds on, growing `out` as
 // needed.
 void Render(const Tone& tone, float start, std::vector<float>& out);
-// A clip of one tone.
+// A clip of one tone. A made clip knows its length at once; its samples are made when first asked
+// for (see AudioClip), so a headless run never synthesizes.
 std::unique_ptr<AudioClip> MakeClip(std::string name, const Tone& tone);
 // A clip of several tones, each from its own start (in a row, or layered).
 std::unique_ptr<AudioClip> MakeClip(std::string name, std::span<const Part> parts);

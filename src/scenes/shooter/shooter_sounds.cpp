@@ -15,19 +15,25 @@ using Synth::Wave;
 
 namespace {
 
-AudioClip* Keep(const char* key, std::unique_ptr<AudioClip> clip) {
+// The clip kept under `key`; `make` runs only when there is none yet (every stage's build asks).
+template <class Make>
+AudioClip* Keep(const char* key, Make make) {
     if (AudioClip* found = Resources::Find<AudioClip>(key)) return found;
-    return &Resources::Add<AudioClip>(key, std::move(clip));
+    return &Resources::Add<AudioClip>(key, make());
 }
 
-AudioClip* Effect(const char* key, const Tone& tone) { return Keep(key, Synth::MakeClip(key, tone)); }
+AudioClip* Effect(const char* key, const Tone& tone) {
+    return Keep(key, [&] { return Synth::MakeClip(key, tone); });
+}
 
 template <std::size_t N>
 AudioClip* Layered(const char* key, const std::array<Synth::Part, N>& parts) {
-    return Keep(key, Synth::MakeClip(key, std::span<const Synth::Part>(parts)));
+    return Keep(key, [&] { return Synth::MakeClip(key, std::span<const Synth::Part>(parts)); });
 }
 
-AudioClip* Tune(const char* key, const Synth::Song& song) { return Keep(key, Synth::MakeSong(key, song)); }
+AudioClip* Tune(const char* key, const Synth::Song& song) {
+    return Keep(key, [&] { return Synth::MakeSong(key, song); });
+}
 
 }  // namespace
 

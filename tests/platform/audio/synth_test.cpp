@@ -52,7 +52,10 @@ TEST_F(SynthTest, ASongLastsAsLongAsItsLongestTrackAndNeverClips) {
     auto clip = Synth::MakeSong("Theme", song);
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->length(), 2.5f, 0.001f);  // five beats of the second track at two per second
+    EXPECT_FALSE(clip->decoded());              // its samples are made when first asked for
     const auto& s = clip->samples();
+    EXPECT_TRUE(clip->decoded());
+    EXPECT_EQ(s.size(), std::size_t(2.5f * Synth::kSampleRate));
     int peak = 0;
     for (std::int16_t v : s) peak = std::max(peak, std::abs(int(v)));
     EXPECT_EQ(peak, 32767);  // two full-volume voices: scaled down to fit exactly
