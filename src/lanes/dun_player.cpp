@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 
 namespace Dunmarra {
 
@@ -103,6 +104,7 @@ void DunPlayer::Update() {
     if (GameObject* limits = moveLimits.Get(); limits && limits != &self && !limits->IsChildOf(self))
         limits->SetPosition(Vec3(self.position().x, 0, 0));
     const float dt = Time::deltaTime();
+    if (shieldLeft_ > 0) RunShield(dt);
     if (moveDelay > 0) moveDelay -= dt * speedMultiplier;
 
     if (Time::timeScale() > 0) {
@@ -194,7 +196,7 @@ void DunPlayer::AddCoin(int addValue) {
 
 void DunPlayer::Die(int deathType) {
     // A won game is over: nothing the death line or traffic does afterwards costs a life.
-    if (isInvulnerable || isVictorious) return;
+    if (isInvulnerable || isVictorious || shieldLeft_ > 0) return;
     if (attachedToObject) Detach();
     if (GameObject* controller = gameController.Get()) controller->SendMessage(Name("ChangeLives"), -1);
     GameObject& self = gameObject();
@@ -252,6 +254,27 @@ void DunPlayer::Detach() {
 void DunPlayer::Victory() {
     isVictorious = true;
     if (Animation* animation = ClipAnimation(); animation && animationVictory) animation->Play(animationVictory->name);
+}
+
+void DunPlayer::Shield(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
+    if (shieldLeft_ <= 0) {
+        blinking_.clear();
+        drawnBefore_.clear();
+        for (Renderer* r : gameObject().GetComponentsInChildren<Renderer>(true)) {
+            blinking_.push_back(r);
+            drawnBefore_.push_back(r->enabled());
+        }
+    }
+    shieldLeft_ = seconds;
+}
+
+void DunPlayer::RunShield(float dt) {
+    shieldLeft_ -= dt;
+    // Four blinks a second, and drawn as before once it is over.
+    const bool drawn = shieldLeft_ <= 0 || int(shieldLeft_ * 8) % 2 == 0;
+    for (std::size_t i = 0; i < blinking_.size(); ++i)
+        if (Renderer* r = blinking_[i].Get()) r->SetEnabled(drawn && drawnBefore_[i]);
 }
 
 void DunPlayer::PlayRandom(const std::vector<AudioClip*>& clips) {

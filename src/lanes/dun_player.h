@@ -4,6 +4,9 @@
 // reappears and celebrates. Axes: "forward" is +x, "backward" -x, "left" +z, "right" -z; the
 // model faces +x at no rotation.
 //
+// A shield (after a revive) keeps every death away for a while and blinks the character's
+// renderers meanwhile, so the player sees how long it holds.
+//
 // The move queue has one slot: a word asked for during a hop or a push-back waits there (the
 // last one wins) and runs once the character is free; a word equal to the hop just made does not
 // run again. A hop that starts empties the slot, so nothing asked before it fires after it.
@@ -21,6 +24,7 @@ class Animation;
 class AnimationClip;
 class Animator;
 class AudioClip;
+class Renderer;
 }  // namespace Platform
 
 namespace Dunmarra {
@@ -75,6 +79,9 @@ public:
     Platform::Routine AttachAnimation(Platform::ObjectRef attachTarget);
     void Detach();
     void Victory();
+    // Keeps deaths away for `seconds` of game time, blinking meanwhile.
+    void Shield(float seconds);
+    bool shielded() const { return shieldLeft_ > 0; }
 
     void Start() override;
     void Update() override;
@@ -83,7 +90,14 @@ public:
 
 private:
     Platform::Animation* ClipAnimation() const;
+    // Counts the shield down and shows or hides the renderers by its blink.
+    void RunShield(float dt);
     void PlayRandom(const std::vector<Platform::AudioClip*>& clips);
+
+    float shieldLeft_ = 0;
+    // The renderers the shield blinks, and whether each was drawn before it began.
+    std::vector<Platform::Ref<Platform::Renderer>> blinking_;
+    std::vector<bool> drawnBefore_;
 };
 
 }  // namespace Dunmarra

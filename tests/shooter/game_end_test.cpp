@@ -145,17 +145,19 @@ TEST_F(GameEndTest, GameOverShowsTheRoundedScoreAndKeepsTheExactBest) {
     }
 }
 
-TEST_F(GameEndTest, AVictoryIsRecordedAgainstTheBestVictoryNotTheBestGameOver) {
+TEST_F(GameEndTest, AVictoryIsRecordedAgainstTheBestVictoryNotTheBestGameOverAndShowsTheLargerBest) {
     struct Case {
         float gameOverBest;
         float victoryBest;
         float score;
         float victoryBestAfter;
+        int shownBest;  // the stage's one best: the larger of its two records
     };
     const Case cases[] = {
-        {500, 0, 300, 300},    // below the game-over best, still the first victory: recorded
-        {0, 400, 300, 400},    // below the victory best: kept
-        {0, 200, 300, 300},
+        {500, 0, 300, 300, 500},  // below the game-over best, still the first victory: recorded
+        {0, 400, 300, 400, 400},  // below the victory best: kept
+        {0, 200, 300, 300, 300},
+        {3370, 935, 1200, 1200, 3370},
     };
     for (const Case& k : cases) {
         Settings::SetFloat(kHighScoreKey, k.gameOverBest);
@@ -169,7 +171,7 @@ TEST_F(GameEndTest, AVictoryIsRecordedAgainstTheBestVictoryNotTheBestGameOver) {
         EXPECT_TRUE(Object("Victory")->activeSelf());
         EXPECT_FLOAT_EQ(Settings::GetFloat(kVictoryKey, -1), k.victoryBestAfter) << k.score;
         EXPECT_FLOAT_EQ(Settings::GetFloat(kHighScoreKey, -1), k.gameOverBest);
-        EXPECT_EQ(TextOf("Victory/TextHighScore"), "HIGH SCORE " + std::to_string(int(k.victoryBestAfter)));
+        EXPECT_EQ(TextOf("Victory/TextHighScore"), "HIGH SCORE " + std::to_string(k.shownBest));
     }
 }
 
@@ -199,7 +201,7 @@ TEST_F(GameEndTest, AfterTheEndConfirmRestartsAndCancelGoesToTheMenu) {
     EXPECT_EQ(engine.activeScene(), ShooterTest::kStage);
 }
 
-TEST_F(GameEndTest, AReviveResumesAtTheRoundOnceAndALaterRestartStartsAtTheAuthoredRound) {
+TEST_F(GameEndTest, AReviveResumesAtTheRoundWithTheScoreOnceAndALaterRestartStartsAfresh) {
     VexGameController& c = Load();
     c.LevelUp();
     c.LevelUp();
@@ -207,17 +209,27 @@ TEST_F(GameEndTest, AReviveResumesAtTheRoundOnceAndALaterRestartStartsAtTheAutho
     Earn(c, 70);
     KillPlayer();
     Seconds(2);
+    ASSERT_EQ(Money(), 70);
     VexGameController::instance->Revive();
     Frames(2);
     VexGameController& revived = Controller();
     EXPECT_EQ(revived.currentLevel, 2);
-    EXPECT_EQ(revived.scoreCount, 0);
+    EXPECT_FLOAT_EQ(revived.scoreCount, 70);
+    EXPECT_FLOAT_EQ(revived.score, 70);  // shown at once, not counted up again from 0
     EXPECT_EQ(Player()->health, 3);
     EXPECT_EQ(TextOf("Game/Progress/Text"), "3");
-    EXPECT_FALSE(Settings::HasKey(VexGameController::kReviveLevelKey));
-    revived.Restart();
+    for (const char* key : {VexGameController::kReviveLevelKey, VexGameController::kReviveScoreKey,
+                            VexGameController::kReviveCreditedKey})
+        EXPECT_FALSE(Settings::HasKey(key)) << key;
+    // The second end pays only what the revived game added.
+    Earn(revived, 30);
+    KillPlayer();
+    Seconds(2);
+    EXPECT_EQ(Money(), 100);
+    Controller().Restart();
     Frames(2);
     EXPECT_EQ(Controller().currentLevel, 0);
+    EXPECT_FLOAT_EQ(Controller().scoreCount, 0);
 }
 
 }  // namespace

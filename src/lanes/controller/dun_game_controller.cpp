@@ -160,6 +160,7 @@ void DunGameController::Update() {
             else Pause();
         }
         if (swipeControls) ReadSwipes();
+        if (!isPaused) NoteStandingSpot(dt);
     }
     if (!lanesList.empty() && cameraObject && nextLanePosition - cameraObject->position().x < float(precreateLanes) &&
         LaneGateOpen())

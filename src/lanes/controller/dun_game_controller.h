@@ -6,10 +6,11 @@
 //
 // The implementation is split by concern: set-up and the frame loop (dun_game_controller.cpp),
 // lane creation (lane_creation.cpp), input and moves (moves.cpp), score and speeds (score.cpp),
-// lives and respawn (lives.cpp), power-ups and pause (powerups_and_pause.cpp), and the end of
-// a game (game_end.cpp).
+// lives and respawn (lives.cpp), power-ups and pause (powerups_and_pause.cpp), the end of a
+// game (game_end.cpp) and the revive with the places it may put the character back (revive.cpp).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,9 @@ public:
     void Unpause();
     void Restart();
     void MainMenu();
-    // Resumes a lost game in place with full lives (after a watched rewarded video).
+    // Resumes a lost game with full lives (after a watched rewarded video): the character stands
+    // on the last row without traffic it stood on, the death line falls back behind it, and a
+    // short shield keeps it safe meanwhile.
     void Revive();
 
     void Awake() override;
@@ -153,10 +156,19 @@ private:
     // Shows an end screen's score lines; `captions` from the phrase book or as written.
     void FillEndScreen(Platform::GameObject& screen, bool localized);
     void StopPowerups();
+    // Notes where the character in play has stood still, on its own feet, for a moment.
+    void NoteStandingSpot(float dt);
+    // Where a revived character comes back: the latest spot it stood on in a row without traffic.
+    Platform::Vec3 ReviveSpot() const;
 
     Platform::Name confirmButtonName_, pauseButtonName_;
     int coinsCredited_ = 0;  // of this game's score, how much the stored coins hold already
     bool victorious_ = false;
+    // The latest spots the character stood on, a ring with the newest at spotNext_ - 1.
+    static constexpr int kSpotHistory = 16;
+    std::array<Platform::Vec3, kSpotHistory> spots_{};
+    int spotCount_ = 0, spotNext_ = 0;
+    float standTime_ = 0;
 };
 
 }  // namespace Dunmarra

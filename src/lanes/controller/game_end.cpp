@@ -3,6 +3,7 @@
 // Coins: each end credits the stored coins with the part of this game's score that no earlier end
 // of the same game credited, so a revived game that ends again pays only what it added since.
 // Best score: kept under the scene's name followed by "Dunmarra_HighScore", raised when beaten.
+// The revive is in revive.cpp.
 #include <limits>
 
 #include "lanes/controller/dun_game_controller.h"
@@ -81,14 +82,6 @@ Routine DunGameController::Victory(float delay) {
         FillEndScreen(*screen, false);
     }
     PlayOnSoundSource(soundVictory);
-}
-
-void DunGameController::Revive() {
-    ShowObject(gameOverCanvas, false);
-    ShowObject(gameCanvas, true);
-    // The character comes back where it stands, with its full health as the lives.
-    SetPlayer(currentPlayer);
-    isGameOver = false;
 }
 
 }  // namespace Dunmarra

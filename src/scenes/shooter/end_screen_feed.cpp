@@ -11,6 +11,7 @@
 #include "scenes/kit/end_screen.h"
 #include "scenes/shooter/stage_names.h"
 #include "shooter/controller/vex_game_controller.h"
+#include "shooter/stage_best.h"
 #include "shooter/vex_keys.h"
 
 namespace Scenes {
@@ -32,7 +33,8 @@ void EndScreenFeed::OnEnable() {
     if (!controller) controller = Vexmoor::VexGameController::instance;
     const Vexmoor::VexGameController* c = controller.Get();
     if (!c || played_) return;
-    bestBefore_ = victory ? Settings::GetFloat(VictoryKey(stageIndex), 0) : c->highScore;
+    // Either end beats the stage's one best only when it beats both of its records.
+    bestBefore_ = std::max(c->highScore, Vexmoor::StageBest(kStageNames[stageIndex].scene));
 }
 
 void EndScreenFeed::Update() {

@@ -1,5 +1,5 @@
 // "VexMenu": the shooter's menu. The stage selector pages through the three stages (title, best
-// victory score, stars), tells how many stars a locked stage still needs, and starts the chosen
+// score, stars), tells how many stars a locked stage still needs, and starts the chosen
 // one after a fade. The shop button opens the upgrade shop over the menu; the hub button goes
 // back to the app's home. The menu theme plays on from the hub. `--param open=shop` opens
 // straight into the shop.
@@ -112,9 +112,9 @@ StageCard MakeStageCard(GameObject& canvas) {
     Text& caption = Kit::MakeLabel(panel, "Caption", row(28, 40, 30), "", Type::kCaption, Palette::kTextDim);
     Text& title = Kit::MakeLabel(panel, "StageTitle", row(66, 90, 70), "", Type::kHeading, Palette::kText);
 
-    // Open: the best victory. Locked: a lock and the stars still missing, under the name.
+    // Open: the stage's best. Locked: a lock and the stars still missing, under the name.
     GameObject& bestLine = Kit::MakeElement(panel, "BestLine", row(150, 200, 56));
-    Kit::MakeLabel(bestLine, "Caption", Place::Centre({-110, 0}, {220, 56}), Kit::Phrase("BEST WIN"), Type::kBody, Palette::kGold,
+    Kit::MakeLabel(bestLine, "Caption", Place::Centre({-110, 0}, {220, 56}), Kit::Phrase("BEST"), Type::kBody, Palette::kGold,
                    TextAnchor::MiddleRight);
     Text& best = Kit::MakeLabel(bestLine, "Best", Place::Centre({115, 0}, {210, 56}), "0", Type::kHeading, Palette::kGold,
                                 TextAnchor::MiddleLeft);

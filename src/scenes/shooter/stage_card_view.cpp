@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 #include "scenes/kit/palette.h"
 #include "shooter/menu/vex_stage_selector.h"
+#include "shooter/stage_best.h"
 
 namespace Scenes {
 
@@ -30,7 +31,8 @@ void StageCardView::LateUpdate() {
     if (Text* t = needText.Get(); t && locked)
         t->text = Localization::GetText("GET") + " " + std::to_string(stage.starsToUnlock - s->totalStars) + " " +
                   Localization::GetText("STARS");
-    if (Text* t = bestText.Get()) t->text = std::to_string(static_cast<long long>(stage.highscore));
+    // The stage's one best, whichever end set it; the stars still count victories only.
+    if (Text* t = bestText.Get()) t->text = std::to_string(static_cast<long long>(RoundHalfEven(Vexmoor::StageBest(stage.sceneName))));
     const int earned = s->StarsOf(stage);
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (Image* star = stars[i].Get()) star->SetTint(int(i) < earned ? Kit::Palette::kGold : Kit::Palette::kSlot);

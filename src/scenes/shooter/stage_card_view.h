@@ -1,6 +1,6 @@
 // The stage menu's card, drawn from the stage selector: the chosen stage's name always; under
-// it either its best victory ("BEST WIN") or, while it is locked, a lock and how many more stars
-// open it; its stars as star shapes; and the start button's word (START, or LOCKED). Redrawn
+// it either its best score ("BEST", the larger of its two records) or, while it is locked, a
+// lock and how many more stars open it; its stars as star shapes; and the start button's word (START, or LOCKED). Redrawn
 // only when the stage, the stars or the language change.
 #pragma once
 

@@ -5,7 +5,10 @@
 // pause and at the end, so one game never credits more than its score in all.
 // Records: game over compares with the scene's "HighScore" best (loaded at start); victory
 // compares with the best stored under its own "Ardentor_HighScore" key, which the stage selector
-// reads for stars.
+// reads for stars. The screen shows the stage's one best, the larger of the two.
+// Revive: the reloaded stage goes on at the round it was lost in with the score it had (and so
+// what that score counts toward the stars) and the part of it already credited as money.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -13,6 +16,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 #include "shooter/controller/vex_game_controller.h"
+#include "shooter/stage_best.h"
 #include "shooter/vex_keys.h"
 
 namespace Vexmoor {
@@ -64,18 +68,34 @@ Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string re
     if (!canvas) co_return;
     canvas->SetActive(true);
     SetChildText(*canvas, Keys::kTextScore, "SCORE " + std::to_string(RoundedScore(score)));
-    float best = victory ? Settings::GetFloat(recordKey, 0) : highScore;
-    if (score > best) {
-        best = score;
+    float record = victory ? Settings::GetFloat(recordKey, 0) : highScore;
+    if (score > record) {
+        record = score;
         Settings::RaiseFloat(recordKey, score);
     }
-    if (!victory) highScore = best;
+    if (!victory) highScore = record;
+    const float best = std::max(record, StageBest(SceneManager::ActiveSceneName()));
     SetChildText(*canvas, Keys::kTextHighScore, "HIGH SCORE " + std::to_string(RoundedScore(best)));
     PlayOnSoundSource(sound);
 }
 
+void VexGameController::TakeRevivedScore() {
+    if (Settings::HasKey(kReviveScoreKey)) {
+        // A stored value that is no score counts as none.
+        const float carried = Settings::GetFloat(kReviveScoreKey, 0);
+        scoreCount = score = std::isfinite(carried) && carried > 0 ? carried : 0;
+        Settings::DeleteKey(kReviveScoreKey);
+    }
+    if (Settings::HasKey(kReviveCreditedKey)) {
+        moneyCredited_ = std::max(Settings::GetInt(kReviveCreditedKey, 0), 0);
+        Settings::DeleteKey(kReviveCreditedKey);
+    }
+}
+
 void VexGameController::Revive() {
     Settings::SetInt(kReviveLevelKey, currentLevel);
+    Settings::SetFloat(kReviveScoreKey, scoreCount);
+    Settings::SetInt(kReviveCreditedKey, moneyCredited_);
     Restart();
 }
 

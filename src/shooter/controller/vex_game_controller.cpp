@@ -114,6 +114,7 @@ void VexGameController::Awake() {
         Settings::DeleteKey(kReviveLevelKey);
         KeepLevelInRounds("Stored");
     }
+    TakeRevivedScore();
 }
 
 void VexGameController::Start() {

@@ -140,7 +140,8 @@ public:
     Platform::Routine GameOver(float delay);
     // Ends the game after the last round: `delay` seconds later the victory screen.
     Platform::Routine Victory(float delay);
-    // Restarts the scene at the current round (after a watched rewarded video).
+    // Restarts the scene at the current round with the score and the money credit it has (after a
+    // watched rewarded video).
     void Revive();
 
     void Awake() override;
@@ -154,6 +155,9 @@ public:
 
     // The stored round a revive resumes at; read and deleted at creation.
     static constexpr const char* kReviveLevelKey = "Tolvane_Ardentor_CurrentLevel";
+    // The score and the money credit a revive carries over, likewise read and deleted at creation.
+    static constexpr const char* kReviveScoreKey = "Tolvane_Ardentor_ReviveScore";
+    static constexpr const char* kReviveCreditedKey = "Tolvane_Ardentor_ReviveCredited";
 
 private:
     // The round at `currentLevel`, or none while the rounds list is empty. Every stored,
@@ -169,6 +173,8 @@ private:
     void PlaceOnSpawnRing(Platform::GameObject& spawned);
     // The input step of the frame: joystick or pointer.
     void UpdateInput();
+    // Takes the score and the money credit a revive stored for this creation, and deletes them.
+    void TakeRevivedScore();
     // Credits "Money" with the shown score earned since the last credit of this game.
     void CreditMoney();
     // The steps both ends of a game share; `recordKey` holds the best score they compare with.
