@@ -37,10 +37,7 @@ void ContentAdsButton::Update() {
     button->interactable = content && content->IsReady(placementId);
     const PlacementContent* rewarded = content ? content->GetPlacementContent("rewardedVideo") : nullptr;
     if (!rewarded) return;
-    if (Text* label = label_.Get()) {
-        const char* name = PlacementStateName(rewarded->state());
-        if (label->text != name) label->text = name;
-    }
+    if (Text* label = label_.Get()) stateLabel_.Show(*label, rewarded->state());
 }
 
 void ContentAdsButton::ShowAd() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ads/state_label.h"
 #include "platform/ads/ad_types.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -44,6 +45,7 @@ public:
 
 private:
     Platform::Ref<Platform::Text> label_;
+    StateLabel stateLabel_;
 };
 
 }  // namespace Ads

@@ -33,10 +33,7 @@ void DirectAdsButton::Update() {
     const AdService* service = AdService::Current();
     button->interactable = service && service->IsReady(myPlacementId);
     const PlacementState state = service ? service->GetPlacementState(shownPlacement_) : PlacementState::NotAvailable;
-    if (Text* label = label_.Get()) {
-        const char* name = PlacementStateName(state);
-        if (label->text != name) label->text = name;
-    }
+    if (Text* label = label_.Get()) stateLabel_.Show(*label, state);
 }
 
 void DirectAdsButton::ShowPlacement() {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ads/state_label.h"
 #include "platform/ads/ad_types.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -50,6 +51,7 @@ protected:
 private:
     const char* shownPlacement_;
     Platform::Ref<Platform::Text> label_;
+    StateLabel stateLabel_;
 };
 
 class VideoAdsButton : public DirectAdsButton {

@@ -10,12 +10,15 @@
 #include "app/field_query.h"
 #include "app/frame_runner.h"
 #include "app/input_script.h"
+#include "app/mix_file.h"
 #include "app/run_report.h"
 #include "app/run_setup.h"
 #include "app/script_file.h"
 #include "app/script_player.h"
 #include "app/settings_dump.h"
 #include "app/settings_snapshot.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/offline_mixer.h"
 #include "platform/core/engine.h"
 #include "platform/core/field_traits.h"
 #include "platform/core/log.h"
@@ -121,6 +124,11 @@ int RunHeadless(const RunnerOptions& o, InputScript script) {
     report.wallSeconds = SecondsSince(loopStart);
     report.frames = frames.frames();
     if (recorder && !recorder->Finish(error)) return FailWith(error);
+    if (!o.mixFile.empty()) {
+        const auto* mixer = dynamic_cast<const Platform::OfflineMixer*>(&engine.Get<Platform::AudioSystem>().backend());
+        if (mixer) error = WriteMixFile(o.mixFile, mixer->mix(), Platform::OfflineMixer::kChannels, Platform::OfflineMixer::kFrequency);
+        if (!error.empty()) return FailWith(error);
+    }
     return PrintResults(o, queries, engine, report);
 }
 

@@ -70,7 +70,7 @@ Platform::EngineOptions EngineOptionsFor(const RunnerOptions& o) {
 }
 
 void StartServices(Platform::Engine& engine, const RunnerOptions& o, bool headless) {
-    Platform::InstallStandardSystems(engine, {.headless = headless});
+    Platform::InstallStandardSystems(engine, {.headless = headless, .offlineMix = headless && !o.mixFile.empty()});
     if (Platform::AdService* ads = engine.GetSystem<Platform::AdService>()) ads->SetBehaviour(o.ads);
     Scenes::PersistentObjects::Install(engine);
 }

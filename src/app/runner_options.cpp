@@ -29,7 +29,8 @@ bool ParseStep(std::string_view text, double& out) {
 // Options that take a value, as "--name VALUE" or "--name=VALUE".
 constexpr std::string_view kValued[] = {"--scene", "--seconds", "--frames",     "--dt",     "--seed",
                                         "--data-dir", "--input", "--record", "--query", "--param", "--physics-dt",
-                                        "--device", "--screenshot", "--screenshot-scale", "--ads", "--window"};
+                                        "--device", "--screenshot", "--screenshot-scale", "--ads", "--window",
+                                        "--mix"};
 
 bool TakesValue(std::string_view name) {
     for (std::string_view v : kValued)
@@ -88,6 +89,9 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
     } else if (name == "--screenshot") {
         if (value.empty()) return "--screenshot needs a file";
         o.screenshot = value;
+    } else if (name == "--mix") {
+        if (value.empty()) return "--mix needs a file";
+        o.mixFile = value;
     } else if (name == "--screenshot-scale") {
         double s = 0;
         if (!ParseNumber(value, s) || s <= 0 || s > 8) return "--screenshot-scale needs a number in (0, 8], got " + Quoted(value);
@@ -155,6 +159,7 @@ ParsedOptions ParseRunnerOptions(int argc, const char* const* argv, RunnerOption
     else if (o.seconds && *o.seconds / o.dt > double(kMaxRunFrames))
         result.error = "--seconds: a run lasts at most " + most + " frames of --dt";
     else if (o.headless && !o.screenshot.empty()) result.error = "--screenshot needs a window; leave out --headless";
+    else if (!o.headless && !o.mixFile.empty()) result.error = "--mix is for --headless runs (a window plays its sound)";
     return result;
 }
 
@@ -184,6 +189,8 @@ const char* UsageText() {
            "  --ads WHAT          what the ads do: watch (play to the end, default), skip (close as\n"
            "                      soon as they allow), fail (fail when shown) or unready (never load)\n"
            "  --window WxH        the window's size (headless: the screen's), default 1280x720\n"
+           "  --mix FILE          headless: mix the run's sound as the device would and write it to\n"
+           "                      FILE (WAV, 16-bit stereo, 44,100 Hz)\n"
            "  --version           the version and the commit it was built from\n"
            "  --help              this text\n";
 }

@@ -41,6 +41,7 @@ struct RunnerOptions {
     std::optional<double> physicsDt;    // default: the engine's physics step
     std::optional<Platform::DeviceKind> device;  // default: the machine's own kind
     std::string screenshot;             // desktop: write the last frame here, then stop
+    std::string mixFile;                // headless: the run's sound, mixed offline, written here
     double screenshotScale = 1;
     Platform::AdBehaviour ads = Platform::AdBehaviour::Watch;  // what the next ads do
     int windowWidth = 1280, windowHeight = 720;  // the window (or headless screen), in points

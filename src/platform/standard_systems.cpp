@@ -3,6 +3,7 @@
 #include "platform/ads/ad_service.h"
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/offline_mixer.h"
 #include "platform/backend/sdl_audio_backend.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
@@ -18,7 +19,10 @@ void InstallStandardSystems(Engine& engine, const StandardSystemsOptions& option
     engine.AddSystem<PhysicsSystem>();
     engine.AddSystem<PointerOnColliderSystem>();
     engine.AddSystem<AnimationSystem>();
-    engine.AddSystem<AudioSystem>(options.headless ? nullptr : OpenSdlAudioBackend());
+    std::unique_ptr<AudioBackend> sound;
+    if (!options.headless) sound = OpenSdlAudioBackend();
+    else if (options.offlineMix) sound = std::make_unique<OfflineMixer>();
+    engine.AddSystem<AudioSystem>(std::move(sound));
 }
 
 }  // namespace Platform

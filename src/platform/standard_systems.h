@@ -11,6 +11,7 @@ namespace Platform {
 
 struct StandardSystemsOptions {
     bool headless = true;  // no window, no audio device
+    bool offlineMix = false;  // headless: the sound mixed in software (OfflineMixer), kept, not played
 };
 
 void InstallStandardSystems(Engine& engine, const StandardSystemsOptions& options = {});

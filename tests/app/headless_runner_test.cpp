@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"unknown_ads_behaviour", {"--ads", "always"}, nullptr, "--ads needs watch, skip, fail or unready"},
         BadRun{"window_without_height", {"--window", "720"}, nullptr, "--window needs WIDTHxHEIGHT"},
         BadRun{"window_too_small", {"--window", "720x10"}, nullptr, "--window needs WIDTHxHEIGHT"},
+        BadRun{"mix_into_a_folder_that_is_not_there", {"--scene", "Demo", "--mix", "/proc/pocket/mix.wav"}, nullptr,
+               "--mix /proc/pocket/mix.wav: cannot write there"},
         BadRun{"data_folder_is_a_file", {"--data-dir", "/dev/null"}, nullptr, "cannot use data folder"},
         // A folder that cannot be made and one that takes no files are the same error.
         BadRun{"data_folder_that_cannot_be_made", {"--data-dir", "/proc/pocket/data"}, nullptr,

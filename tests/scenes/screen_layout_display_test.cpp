@@ -43,6 +43,7 @@ const Screenful kScreens[] = {
     {"entry", "Entry", "", 0.5f},
     {"hub", "Hub", "", 0.5f},
     {"hub_asking_to_quit", "Hub", "", 0.8f, true},
+    {"extras", "Extras", "", 0.5f},
     {"stage_menu", "VexMenu", "", 0.5f},
     {"shop", "VexMenu", "open=shop", 0.8f},
     {"stage", "Level1", "", 3.5f},
@@ -57,6 +58,7 @@ const Screenful kScreens[] = {
     {"music", "Music", "", 0.5f},
     {"loot_demo", "LootDemo", "", 0.5f},
     {"ads_test", "AdsTest", "", 0.5f},
+    {"ads_test_with_log", "AdsTest", "log=open", 0.5f},
 };
 
 struct WindowSize {

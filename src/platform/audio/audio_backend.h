@@ -23,6 +23,9 @@ public:
     virtual void SetVolume(Voice voice, float volume) = 0;
     // True when sound reaches a device.
     virtual bool audible() const = 0;
+    // Called after each frame's changes with the frame's unscaled seconds: a device that keeps
+    // its own time (the offline mixer) advances by them.
+    virtual void Advance(double /*seconds*/) {}
 };
 
 // No device: every voice is silent, nothing is kept.

@@ -28,6 +28,7 @@ void AudioSystem::Advance(double seconds) {
         AudioSource* s = sounding_[i];
         if (!s->Advance(seconds)) Remove(*s);
     }
+    backend_->Advance(seconds);
 }
 
 void AudioSystem::Add(AudioSource& source) {

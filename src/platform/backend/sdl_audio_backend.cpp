@@ -5,6 +5,8 @@
 // a cache keyed by (clip, pitch), so a sound played again is not converted again. A loop that
 // starts part-way plays a rotated copy of the buffer (the rest of the clip, then its start), which
 // the mixer can loop as a whole. Buffers and chunks are freed only once their channel has stopped.
+// With a 16-bit device the converted samples sit in the master bus's headroom and the bus (on the
+// mixer's thread, after every mix) gives the sum its level back through its limiter.
 #include "platform/backend/sdl_audio_backend.h"
 
 #include <SDL.h>
@@ -17,11 +19,13 @@
 #include <cstdio>
 #include <cstring>
 #include <list>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/master_bus.h"
 #include "platform/core/log.h"
 #include "platform/core/slot_table.h"
 
@@ -37,11 +41,13 @@ class SdlAudioBackend final : public AudioBackend {
 public:
     SdlAudioBackend(int frequency, Uint16 format, int channels)
         : frequency_(frequency), format_(format), channels_(channels),
-          frameBytes_(SDL_AUDIO_BITSIZE(format) / 8 * channels) {
+          frameBytes_(SDL_AUDIO_BITSIZE(format) / 8 * channels), bus_(frequency) {
         voices_.Reserve(kChannels);
+        if (format_ == AUDIO_S16SYS) Mix_SetPostMix(&SdlAudioBackend::AfterMix, this);
     }
 
     ~SdlAudioBackend() override {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (std::uint32_t index : voices_.live()) FreeChunk(voices_[index]);
         Mix_CloseAudio();
@@ -138,6 +144,12 @@ private:
         std::list<CacheKey>::iterator age;
     };
 
+    static void AfterMix(void* self, Uint8* stream, int bytes) {
+        auto& backend = *static_cast<SdlAudioBackend*>(self);
+        backend.bus_.Process(std::span<std::int16_t>(reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2),
+                             backend.channels_);
+    }
+
     static int Channel(Voice v) { return int(v & 0xff); }
     static int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
     // Pitches are kept to hundredths, so a pitch that wobbles does not convert the clip anew.
@@ -187,6 +199,8 @@ private:
             pcm->resize(std::size_t(SDL_AudioStreamAvailable(stream)));
             const int got = SDL_AudioStreamGet(stream, pcm->data(), int(pcm->size()));
             pcm->resize(got > 0 ? std::size_t(got) - std::size_t(got) % std::size_t(frameBytes_) : 0);
+            if (format_ == AUDIO_S16SYS)
+                MasterBus::IntoHeadroom(std::span<std::int16_t>(reinterpret_cast<std::int16_t*>(pcm->data()), pcm->size() / 2));
         }
         SDL_FreeAudioStream(stream);
         ages_.push_front(key);
@@ -206,6 +220,7 @@ private:
     Uint16 format_;
     int channels_;
     int frameBytes_;
+    MasterBus bus_;  // touched only on the mixer's thread once the device runs
     SlotTable<Slot> voices_;
     bool warnedBusy_ = false;
     std::unordered_map<CacheKey, CacheEntry, CacheKeyHash> cache_;

@@ -1,7 +1,7 @@
-// "AdsTest": the ads test screen, reached from the hub. The three stand-alone ad buttons show
+// "AdsTest": the ads test screen, reached from the hub's extras page. The three stand-alone ad buttons show
 // their placement's live state as their label and play it when pressed; the plain-video buttons
 // go through each revive trigger's GoPersonalizedAds; LOG shows and hides the on-screen console,
-// where the ads manager reports every ad. Back (or Cancel) returns to the hub.
+// where the ads manager reports every ad. Back (or Cancel) returns to the extras page.
 //
 // For screenshots, `--param log=open` opens the console at the start and `--param show=video`
 // (or `rewardedVideo`) plays that ad as soon as it is ready.
@@ -46,10 +46,10 @@ public:
 template <class T>
 Button& DirectButton(GameObject& canvas, const char* name, const char* caption, int row) {
     // A row across the landscape screen, a column down the portrait one.
-    const float x = float(row - 1) * 400, y = 320 - float(row) * 150;
-    MakeLabel(canvas, std::string(name) + "Caption", Spot(Place::Centre({x, 150}, {360, 34}), Place::Centre({0, y + 55}, {600, 34})),
+    const float x = float(row - 1) * 400, y = 370 - float(row) * 120;
+    MakeLabel(canvas, std::string(name) + "Caption", Spot(Place::Centre({x, 180}, {360, 34}), Place::Centre({0, y + 55}, {600, 34})),
               Phrase(caption), Type::kCaption, Palette::kTextDim);
-    Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, 95}, {340, 76}), Place::Centre({0, y}, {520, 80})), "NotAvailable",
+    Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, 130}, {340, 76}), Place::Centre({0, y}, {520, 80})), "NotAvailable",
                            Palette::kAccent);
     b.gameObject().AddComponent<T>();
     return b;
@@ -59,7 +59,7 @@ Button& DirectButton(GameObject& canvas, const char* name, const char* caption, 
 template <class Trigger>
 Button& PlainVideoButton(GameObject& canvas, const char* name, const char* label, int index) {
     const float x = float(index - 1) * 400;
-    Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, -40}, {340, 70}), Place::Centre({0, -170 - float(index) * 96}, {520, 80})),
+    Button& b = MakeButton(canvas, name, Spot(Place::Centre({x, 0}, {340, 70}), Place::Centre({0, -float(index) * 90}, {520, 80})),
                            Phrase(label), Palette::kButton, Type::kBody);
     b.gameObject().AddComponent<Trigger>();
     b.onClick.AddCall(b.gameObject().ref(), Name("GoPersonalizedAds"));
@@ -78,14 +78,15 @@ void BuildAdsTest(SceneContext& scene) {
     DirectButton<Ads::RewardedAdsButton>(canvas, "RewardedAdsButton", "REWARDED VIDEO", 1);
     DirectButton<Ads::ContentAdsButton>(canvas, "ContentAdsButton", "CONTENT (REWARDED)", 2);
 
-    MakeLabel(canvas, "PlainCaption", Spot(Place::Centre({0, 15}, {1000, 34}), Place::Centre({0, -110}, {640, 34})),
+    MakeLabel(canvas, "PlainCaption", Spot(Place::Centre({0, 55}, {1000, 34}), Place::Centre({0, 55}, {640, 34})),
               Phrase("PLAIN VIDEO THROUGH THE ADS MANAGER"), Type::kCaption, Palette::kTextDim);
     PlainVideoButton<Ads::Ardentor_AdsTrigger>(canvas, "VexmoorPlainVideo", "VEXMOOR ARENA", 0);
-    PlainVideoButton<Ads::Dunmarra_AdsTrigger>(canvas, "DunmarraPlainVideo", "DUNMARRA CROSSING", 1);
-    PlainVideoButton<Ads::Wispelle_AdsTrigger>(canvas, "PelbrookPlainVideo", "PELBROOK GARDEN", 2);
+    PlainVideoButton<Ads::Dunmarra_AdsTrigger>(canvas, "DunmarraPlainVideo", "HOP ACROSS", 1);
+    PlainVideoButton<Ads::Wispelle_AdsTrigger>(canvas, "PelbrookPlainVideo", "GARDEN DASH", 2);
 
-    const Spot logSpot(Place::Centre({-200, -190}, {300, 72}), Place::At({0.5f, 0}, {-140, 60}, {260, 90}));
-    const Spot backSpot(Place::Centre({200, -190}, {300, 72}), Place::At({0.5f, 0}, {140, 60}, {260, 90}));
+    // The foot of the screen is kept free for the log console, which opens there.
+    const Spot logSpot(Place::Centre({-200, -80}, {300, 72}), Place::Centre({-140, -280}, {260, 90}));
+    const Spot backSpot(Place::Centre({200, -80}, {300, 72}), Place::Centre({140, -280}, {260, 90}));
     Button& log = MakeButton(canvas, "LogButton", logSpot, Phrase("LOG"));
     // The console is one of the app's persistent objects, made before this scene's own.
     GameObject* console = world.Find("Console");
@@ -99,11 +100,11 @@ void BuildAdsTest(SceneContext& scene) {
     else if (!show.empty())
         scene.params.Refuse("show", "takes video or rewardedVideo");
     Button& back = MakeButton(canvas, "BackButton", backSpot, Phrase("BACK"));
-    Vexmoor::VexLoadLevel& toHub = back.gameObject().AddComponent<Vexmoor::VexLoadLevel>([](Vexmoor::VexLoadLevel& l) {
-        l.levelName = "Hub";
+    Vexmoor::VexLoadLevel& toExtras = back.gameObject().AddComponent<Vexmoor::VexLoadLevel>([](Vexmoor::VexLoadLevel& l) {
+        l.levelName = "Extras";
         l.loadDelay = 0;
     });
-    back.onClick.AddCall(toHub.gameObject().ref(), Name("LoadLevel"));
+    back.onClick.AddCall(toExtras.gameObject().ref(), Name("LoadLevel"));
     for (Button* b : {&log, &back}) MenuAudio::ClickSound(*b, clips.click);
     canvas.AddComponent<CancelPresses>([&](CancelPresses& c) { c.button = &back; });
 

@@ -139,7 +139,7 @@ void BuildMenu(SceneContext& scene) {
 
     GameObject& canvas = Kit::MakeCanvas(world, "MenuCanvas", 0);
     GameObject& band =
-        Kit::MakeTitleBand(canvas, Kit::Phrase("PELBROOK GARDEN"), Palette::kGold, Kit::Phrase("CHASE THE COINS. DODGE THE CRITTERS."));
+        Kit::MakeTitleBand(canvas, Kit::Phrase("GARDEN DASH"), Palette::kGold, Kit::Phrase("CHASE THE COINS. DODGE THE CRITTERS."));
     band.AddComponent<Shell::RandomShowCharacter>([&](Shell::RandomShowCharacter& r) {
         r.characters = HubDecor::MakeMascots(band, Spot(Place::At({0, 0.5f}, {24, 0}, {100, 100}), Place::At({0, 0}, {24, -110}, {96, 96})));
     });

@@ -28,8 +28,8 @@ struct AdvertisedGame {
 };
 const AdvertisedGame kGames[] = {
     {"VEXMOOR ARENA", "Hold the centre. Clear every round.", Palette::kAccent},
-    {"DUNMARRA CROSSING", "Hop the lanes. Beat the line.", Palette::kWin},
-    {"PELBROOK COIN CHASE", "Grab the coins. Dodge the rest.", Palette::kGold},
+    {"HOP ACROSS", "Hop the lanes. Beat the line.", Palette::kWin},
+    {"GARDEN DASH", "Grab the coins. Dodge the rest.", Palette::kGold},
 };
 
 void Bind(Button& button, GameObject& target, const char* op) { button.onClick.AddCall(target.ref(), Name(op)); }

@@ -175,13 +175,13 @@ void BuildLootDemo(SceneContext& scene) {
     Action(canvas, "HolderButton", At({190, -210}, {-170, -510}, actionSize, portraitActionSize), "HOLDER PICKS ONE",
            holder.ref(), "Select", clips.click);
 
-    // Back to the hub, and the language: in the title band's corners in landscape, at the foot of
+    // Back to the extras page, and the language: in the title band's corners in landscape, at the foot of
     // a portrait screen (its band is all title).
     Button& back = Kit::MakeButton(canvas, "BackButton", Spot(Place::At({0, 1}, {30, -43}, {170, 64}), Place::At({0, 0}, {30, 24}, {200, 64})),
                                    Phrase("BACK"), Palette::kButton, Type::kBody);
     auto& load = back.gameObject().AddComponent<Vexmoor::VexLoadLevel>([&](Vexmoor::VexLoadLevel& l) {
         l.loadDelay = Transition::kFadeSeconds + 0.1f;
-        l.levelName = "Hub";
+        l.levelName = "Extras";
         l.transitionEffect = fade.ref();
         l.soundLoad = clips.click;
         l.soundSourceTag = MenuAudio::kMusicTag;

@@ -1,9 +1,9 @@
 // "Hub": the app's home after the entry screen. One big card per game that exists opens that
 // game's menu: side by side in a landscape window, one above the other in a portrait one. Under
-// them the services (the music player, the loot demo, the ads test screen), and at the foot the
-// sound switch, the language and quitting; Escape asks whether to quit. Hint hands pulse now and
-// then over what can be pressed, a mascot sometimes waves from the title band, and W takes a
-// screenshot.
+// them the music player and the extras page (the loot demo and the ads test screen), and at the
+// foot the sound switch, the language and quitting; Escape asks whether to quit. Hint hands pulse
+// now and then over what can be pressed, a mascot sometimes waves from the title band, and W takes
+// a screenshot.
 #include <algorithm>
 
 #include "common/load_level.h"
@@ -106,8 +106,7 @@ void BuildHub(SceneContext& scene) {
         const char* name;
         const char* phrase;
         const char* scene;
-    } services[] = {{"MusicButton", "MUSIC", "Music"}, {"LootButton", "LOOT DEMO", "LootDemo"},
-                    {"AdsTestButton", "ADS TEST", "AdsTest"}};
+    } services[] = {{"MusicButton", "MUSIC", "Music"}, {"ExtrasButton", "EXTRAS", "Extras"}};
     int available = 0;  // a screen that is not built into this app gets no button
     for (const auto& service : services) available += SceneRegistry::Find(service.scene) ? 1 : 0;
     Button* musicButton = nullptr;

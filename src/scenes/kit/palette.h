@@ -52,7 +52,7 @@ inline constexpr Color kWin{0.45f, 0.95f, 0.55f, 1};  // a new best
 // The ad overlay and the log console.
 inline constexpr Color kAdScreen{0.02f, 0.02f, 0.04f, 1};       // the ground an ad plays on
 inline constexpr Color kAdArt{0.06f, 0.08f, 0.13f, 1};          // the advertised game's picture
-inline constexpr Color kConsolePaper{0.95f, 0.96f, 0.98f, 0.92f};  // the log console's view
+inline constexpr Color kConsolePaper{0.03f, 0.04f, 0.08f, 0.94f};  // the log console's panel, under light lines
 
 // `color` with its opacity set to `alpha`.
 constexpr Color WithAlpha(Color color, float alpha) { return Color{color.r, color.g, color.b, alpha}; }

@@ -108,7 +108,7 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud, co
         j.handleRange = 0.6f;
     });
     Button& shoot = Kit::MakeButton(canvas, "ShootButton", Spot(Place::At({1, 0}, {-60, 60}, {170, 170}), Place::At({1, 0}, {-50, 140}, {190, 190})),
-                                    "FIRE", Palette::WithAlpha(Palette::kAccent, 0.8f), Type::kLarge - 4);
+                                    Kit::Phrase("FIRE"), Palette::WithAlpha(Palette::kAccent, 0.8f), Type::kLarge - 4);
     shoot.gameObject().GetComponent<Image>()->sprite = &Kit::Icons::Disc();
     Bind(shoot, controller, "PressShoot");
     // The display's buttons are for the pointer and fingers: the arrows steer the unit.

@@ -46,6 +46,7 @@ void ShopDoor::Open() {
     shop_ = shop;
     GameObject* label = shop->gameObject().Find("Base/UnitName");
     unitName_ = label ? label->GetComponent<Text>() : nullptr;
+    shownUnit_.clear();
     if (EventSystem* events = EventSystem::current()) {
         // Left and right page through the units; the event system keeps up and down.
         menuHorizontal_ = events->horizontalAxis;
@@ -82,7 +83,12 @@ void ShopDoor::Update() {
     }
     GameObject* model = shop->currentIcon.Get();
     const Vexmoor::VexPlayer* unit = model ? model->GetComponent<Vexmoor::VexPlayer>() : nullptr;
-    if (Text* name = unitName_.Get(); name && unit && name->text != unit->playerName) name->text = unit->playerName;
+    Text* name = unitName_.Get();
+    if (!name || !unit) return;
+    const bool languageChanged = language_.Changed();
+    if (unit->playerName == shownUnit_ && !languageChanged) return;
+    shownUnit_ = unit->playerName;
+    name->text = Localization::GetText(shownUnit_);
 }
 
 }  // namespace Scenes

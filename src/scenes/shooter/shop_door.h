@@ -5,9 +5,12 @@
 // back, the menu returns with its focus.
 #pragma once
 
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/name.h"
+#include "platform/localization/localization.h"
 
 namespace Platform {
 class Text;
@@ -47,6 +50,8 @@ private:
     void ShowMenu();
     Platform::Ref<Vexmoor::VexShop> shop_;  // while open
     Platform::Ref<Platform::Text> unitName_;
+    std::string shownUnit_;  // the unit name on show, in the language `language_` last saw
+    Platform::LanguageWatch language_;
     Platform::Name menuHorizontal_;  // the event system's horizontal axis, given back on return
 };
 

@@ -13,6 +13,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/saturate.h"
+#include "platform/localization/localization.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/text.h"
 #include "shooter/controller/vex_game_controller.h"
@@ -67,7 +68,7 @@ Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string re
     CreditMoney();
     if (!canvas) co_return;
     canvas->SetActive(true);
-    SetChildText(*canvas, Keys::kTextScore, "SCORE " + std::to_string(RoundedScore(score)));
+    SetChildText(*canvas, Keys::kTextScore, Localization::GetText("SCORE") + " " + std::to_string(RoundedScore(score)));
     float record = victory ? Settings::GetFloat(recordKey, 0) : highScore;
     if (score > record) {
         record = score;
@@ -75,7 +76,7 @@ Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string re
     }
     if (!victory) highScore = record;
     const float best = std::max(record, StageBest(SceneManager::ActiveSceneName()));
-    SetChildText(*canvas, Keys::kTextHighScore, "HIGH SCORE " + std::to_string(RoundedScore(best)));
+    SetChildText(*canvas, Keys::kTextHighScore, Localization::GetText("HIGH SCORE") + " " + std::to_string(RoundedScore(best)));
     PlayOnSoundSource(sound);
 }
 

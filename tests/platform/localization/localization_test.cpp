@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "helpers/temp_folder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/resources/resources.h"
 #include "platform/storage/settings.h"
 
 namespace Platform {
@@ -37,7 +42,7 @@ TEST_F(LocalizationTest, EveryPhraseTheGamesUseHasBothTexts) {
         {"FINAL", "FINAL", "决战"},
         {"GET", "GET", "获得"},
         {"STARS", "STARS", "星"},
-        {"GO!", "GO!", "出发!"},
+        {"GO!", "GO!", "出发！"},
         {"SCORE", "SCORE", "得分"},
         {"HIGH SCORE", "HIGH SCORE", "最高分"},
         {"LEVEL ", "LEVEL ", "关卡 "},
@@ -51,6 +56,36 @@ TEST_F(LocalizationTest, EveryPhraseTheGamesUseHasBothTexts) {
         EXPECT_EQ(*book.Find(Language::English, c.phrase), c.english);
         EXPECT_EQ(*book.Find(Language::Chinese, c.phrase), c.chinese);
     }
+}
+
+// A Chinese sentence takes full-width marks (，。！？：；（）), and a phrase that two files give
+// reads the same in both: the book keeps only the last, so the other would be a silent rename.
+TEST_F(LocalizationTest, ShippedChineseTextsUseFullWidthMarksAndAPhraseReadsTheSameInEveryFile) {
+    const auto hasIdeograph = [](const std::string& text) {
+        // U+4E00..U+9FFF are three bytes in UTF-8, led by E4..E9.
+        for (unsigned char c : text)
+            if (c >= 0xE4 && c <= 0xE9) return true;
+        return false;
+    };
+    std::map<std::string, std::pair<std::string, nlohmann::json>> seen;  // phrase: file, texts
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::AssetDirectory() / "localization")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string file = entry.path().filename().string();
+        std::ifstream in(entry.path());
+        const nlohmann::json root = nlohmann::json::parse(in);
+        for (const auto& [phrase, texts] : root.at("phrases").items()) {
+            SCOPED_TRACE(file + ": " + phrase);
+            const std::string chinese = texts.value("Chinese", "");
+            if (hasIdeograph(chinese)) {
+                EXPECT_EQ(chinese.find_first_of(",.!?:;()"), std::string::npos) << chinese;
+            }
+            const auto [it, fresh] = seen.try_emplace(phrase, file, texts);
+            if (!fresh) {
+                EXPECT_EQ(it->second.second, texts) << "also in " << it->second.first;
+            }
+        }
+    }
+    EXPECT_FALSE(seen.empty());
 }
 
 TEST_F(LocalizationTest, StartsInEnglishAndKeepsTheChosenLanguageInStoredSettings) {

@@ -49,7 +49,7 @@ TEST_F(PhraseLabelTest, ATextChangedByHandStaysUntilTheLanguageChanges) {
     EXPECT_EQ(text.text, "GO!");
     Localization::SetCurrentLanguage("Chinese");
     Frames(1);
-    EXPECT_EQ(text.text, "出发!");
+    EXPECT_EQ(text.text, "出发！");
 }
 
 TEST_F(PhraseLabelTest, ALanguageWatchFiresFirstAndThenOncePerChange) {

@@ -77,7 +77,28 @@ TEST_F(ServiceScreens, TheLootChestOpensByPointerAndBySubmitAndCancelGoesBack) {
         ++loots;
     EXPECT_EQ(loots, 2u) << run.out;
     EXPECT_TRUE(Has(run.out, " in 100 times\n")) << run.out;
-    EXPECT_TRUE(Has(run.out, "\"scene\":\"Hub\"")) << run.out;
+    EXPECT_TRUE(Has(run.out, "\"scene\":\"Extras\"")) << run.out;
+}
+
+// The developer screens sit on the hub's extras page, not beside the games: the page opens
+// from the hub, each screen opens from it and goes back to it, and Cancel leaves it for the hub.
+TEST_F(ServiceScreens, TheExtrasPageLeadsToTheDeveloperScreensAndBack) {
+    const struct {
+        const char* script;
+        const char* endsIn;
+    } cases[] = {
+        {"0.5 click HubCanvas/ExtrasButton\n2.0 quit\n", "Extras"},
+        {"0.5 click HubCanvas/ExtrasButton\n1.5 click ExtrasCanvas/LootButton\n3.0 quit\n", "LootDemo"},
+        {"0.5 click HubCanvas/ExtrasButton\n1.5 click ExtrasCanvas/AdsTestButton\n3.0 click AdsTestCanvas/BackButton\n3.5 quit\n",
+         "Extras"},
+        {"0.5 click HubCanvas/ExtrasButton\n1.5 button Cancel down\n1.6 button Cancel up\n3.0 quit\n", "Hub"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto run = Run("Hub", c.script, {"--report"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(Has(run.out, std::string("\"scene\":\"") + c.endsIn + "\"")) << run.out;
+    }
 }
 
 TEST_F(ServiceScreens, TheMusicPlaysOnAcrossScenesWithoutStartingOver) {
@@ -95,12 +116,12 @@ TEST_F(ServiceScreens, OnePressOfTheLanguageButtonRewritesTheWholeHubInTheSameFr
     const auto run = Run("Hub", "0.5 click HubCanvas/LanguageButton\n0.5 quit\n",
                          {"--query", "HubCanvas/Band/Title/Text.text", "--query", "HubCanvas/Band/Subtitle/Text.text",
                           "--query", "HubCanvas/VexMenuCard/Title/Text.text", "--query", "HubCanvas/VexMenuCard/Play/Text.text",
-                          "--query", "HubCanvas/LootButton/Label/Text.text", "--query", "HubCanvas/SoundButton/Label/Text.text",
+                          "--query", "HubCanvas/ExtrasButton/Label/Text.text", "--query", "HubCanvas/SoundButton/Label/Text.text",
                           "--query", "HubCanvas/LanguageButton/Label/Text.text", "--dump-settings"});
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* shown : {"Band/Title/Text.text = 口袋街机\n", "Band/Subtitle/Text.text = 选择游戏\n",
                               "VexMenuCard/Title/Text.text = 维克斯摩竞技场\n", "VexMenuCard/Play/Text.text = 开始\n",
-                              "LootButton/Label/Text.text = 宝箱演示\n", "SoundButton/Label/Text.text = 声音 开\n",
+                              "ExtrasButton/Label/Text.text = 更多\n", "SoundButton/Label/Text.text = 声音 开\n",
                               "LanguageButton/Label/Text.text = 中文\n", "Language\tstring\tChinese\n"})
         EXPECT_TRUE(Has(run.out, shown)) << shown << run.out;
 }
