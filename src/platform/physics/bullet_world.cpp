@@ -496,7 +496,15 @@ void BulletWorld::BuildBody(std::int32_t slot) {
         body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setActivationState(DISABLE_DEACTIVATION);
     }
-    world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // A box, ball or other shape that turns the same about every axis feels no gyroscopic torque:
+    // Bullet's term for it is zero, worked out at a cost each step.
+    if (inertia.x() == inertia.y() && inertia.y() == inertia.z())
+        body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    b.debris = rb.isDebris;
+    if (b.debris)
+        world_->addRigidBody(&body, btBroadphaseProxy::DebrisFilter, btBroadphaseProxy::AllFilter & ~btBroadphaseProxy::DebrisFilter);
+    else
+        world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     b.useGravity = rb.useGravity;
     if (!b.useGravity) {
         body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -517,7 +525,8 @@ void BulletWorld::SyncBodiesIn(float dt) {
     for (std::uint32_t slot : bodies_.live()) {
         BodyEntry& b = *bodies_[std::size_t(slot)];
         Rigidbody& rb = *b.rb;
-        bool rebuild = rb.isKinematic != b.kinematic || (!b.kinematic && std::max(rb.mass, 1e-4f) != b.mass);
+        bool rebuild = rb.isKinematic != b.kinematic || rb.isDebris != b.debris ||
+                       (!b.kinematic && std::max(rb.mass, 1e-4f) != b.mass);
         if (!rebuild) {
             const Vec3 scale = b.object->lossyScale();
             for (std::int32_t cs : b.colliders) {

@@ -125,6 +125,7 @@ private:
         std::unique_ptr<btRigidBody> body;
         float mass = 0;
         bool kinematic = false;
+        bool debris = false;
         bool useGravity = true;
         float drag = -1, angularDrag = -1;
         Vec3 position{0};

@@ -27,6 +27,10 @@ public:
     bool isKinematic = false;
     Vec3 velocity{0};
     Vec3 angularVelocity{0};
+    // A piece of debris meets colliders and other bodies but passes through other pieces of
+    // debris: among a burst of flying pieces that is not seen, and it spares the simulation the
+    // pieces' pairs. Set by the code that makes the piece (not a field reachable by name).
+    bool isDebris = false;
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);

@@ -82,6 +82,7 @@ GameObject& Debris(World& world, const char* name, Color color, int pieces, floa
             b.mass = 20;
             b.angularDrag = 3;
             b.drag = 0.4f;
+            b.isDebris = true;
         });
         gibs.push_back(piece.ref());
     }

@@ -37,6 +37,25 @@ TEST_F(RigidbodyTest, ABodyComesToRestOnASolidCollider) {
     EXPECT_NEAR(body.velocity.y, 0, 0.05f);
 }
 
+TEST_F(RigidbodyTest, PiecesOfDebrisPassThroughEachOtherButLandOnCollidersAndOtherBodies) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    // Two bodies dropped onto one spot: the upper one lands on the lower one unless both are debris.
+    struct Case {
+        bool lowerDebris, upperDebris;
+        float upperRestsAt;
+    };
+    for (const Case& c : {Case{false, false, 1.5f}, Case{true, false, 1.5f}, Case{true, true, 0.5f}}) {
+        const float x = float(c.lowerDebris + c.upperDebris) * 3;
+        Rigidbody& lower = Body({x, 0.5f, 0});
+        Rigidbody& upper = Body({x, 2, 0});
+        lower.isDebris = c.lowerDebris;
+        upper.isDebris = c.upperDebris;
+        Steps(150);
+        EXPECT_NEAR(lower.gameObject().position().y, 0.5f, 0.05f) << c.lowerDebris << c.upperDebris;
+        EXPECT_NEAR(upper.gameObject().position().y, c.upperRestsAt, 0.05f) << c.lowerDebris << c.upperDebris;
+    }
+}
+
 TEST_F(RigidbodyTest, AnExplosionPushesBodiesAwayFromItsCentreWithinItsRadius) {
     const Vec3 centre(1, 0, 1);
     const Vec3 offsets[] = {{2, 0, 0}, {-2, 0, 0}, {0, 0, 3}, {0, 0, -4}, {1.5f, 0, 1.5f}};
