@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/render/material.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/stored_values.h"
 #include "platform/ui/image.h"
 
 namespace {
@@ -55,7 +56,7 @@ void FindSoundObject(Switch& s) {
 template <class Switch>
 void SwitchSetSound(Switch& s) {
     FindSoundObject(s);
-    Platform::Settings::SetFloat(s.stateSettingKey, s.currentState);
+    Platform::Choice<float>(s.stateSettingKey).Choose(s.currentState);
     ShowState(s.gameObject(), s.currentState);
     if (Platform::AudioSource* source = SourceOf(s.soundObject)) source->volume = s.currentState;
 }

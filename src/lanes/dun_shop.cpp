@@ -1,6 +1,7 @@
 #include "lanes/dun_shop.h"
 
 #include "lanes/lane_keys.h"
+#include "lanes/lane_stored.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
@@ -26,10 +27,20 @@ void DunShop::Describe(ClassBuilder<DunShop>& b) {
 }
 
 void DunShop::Start() {
-    coinsLeft = Settings::GetInt(coinsSettingKey, coinsLeft);
-    ShowCoins();
-    currentItem = Settings::GetInt(settingKeyName, currentItem);
+    ReadCoins();
+    currentItem = Stored::CurrentPlayer(settingKeyName).Get(currentItem);
     UpdateItems();
+}
+
+void DunShop::Update() {
+    // The store read late, or another session's coins joined in: show what it holds now.
+    if (Settings::Store().revision() != storeSeen_) ReadCoins();
+}
+
+void DunShop::ReadCoins() {
+    storeSeen_ = Settings::Store().revision();
+    coinsLeft = Stored::Coins(coinsSettingKey).Balance(coinsLeft);
+    ShowCoins();
 }
 
 void DunShop::ShowCoins() {
@@ -39,7 +50,7 @@ void DunShop::ShowCoins() {
 void DunShop::UpdateItems() {
     for (std::size_t i = 0; i < shopItems.size(); ++i) {
         Types::ShopItem& item = shopItems[i];
-        item.lockState = Settings::GetInt(item.settingKeyName, item.lockState);
+        item.lockState = Stored::Character(item.settingKeyName).State(item.lockState);
         GameObject* button = item.itemButton.Get();
         if (!button) continue;
         Image* image = button->GetComponent<Image>();
@@ -60,29 +71,33 @@ void DunShop::UpdateItems() {
 void DunShop::BuyItem(int itemNumber) {
     if (!ValidItem(itemNumber)) return;
     Types::ShopItem& item = shopItems[std::size_t(itemNumber)];
-    // The lock and the coins are one purchase: both reach the store, or neither.
+    // The price, the lock and the choice are one purchase: all reach the store, or none. The
+    // price is taken off the stored coins, never a total written over them.
     Settings::Transaction purchase;
     if (item.lockState <= 0) {
-        if (item.costToUnlock > coinsLeft) {
+        const Platform::Wallet coins = Stored::Coins(coinsSettingKey);
+        const bool paid = coins.Spend(item.costToUnlock, coinsLeft);
+        coinsLeft = coins.Balance(coinsLeft);
+        ShowCoins();
+        if (!paid) {
             UpdateItems();
             return;
         }
         item.lockState = 1;
-        Settings::SetInt(item.settingKeyName, 1);
-        coinsLeft -= item.costToUnlock;
-        ShowCoins();
-        Settings::SetInt(coinsSettingKey, coinsLeft);
+        Stored::Character(item.settingKeyName).TurnOn();
     }
     currentItem = itemNumber;
-    Settings::SetInt(settingKeyName, currentItem);
+    Stored::CurrentPlayer(settingKeyName).Choose(currentItem);
     purchase.Commit();
+    coinsLeft = Stored::Coins(coinsSettingKey).Balance(coinsLeft);
+    ShowCoins();
     UpdateItems();
 }
 
 void DunShop::SelectItem(int itemNumber) {
     if (!ValidItem(itemNumber)) return;
     currentItem = itemNumber;
-    Settings::SetInt(settingKeyName, currentItem);
+    Stored::CurrentPlayer(settingKeyName).Choose(currentItem);
 }
 
 }  // namespace Dunmarra

@@ -1,9 +1,11 @@
 // The lane game's character shop: shows the stored coins, lists the characters as buttons with a
 // price (locked) or a highlight (the chosen one), unlocks a character for its price, and stores
 // the chosen character, which the lane controller plays at its next start. Item i is character
-// i of the controller's list. A purchase stores the lock and the coins in one transaction.
+// i of the controller's list. A purchase stores the price, the lock and the choice in one
+// transaction.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,12 +40,16 @@ public:
     void SelectItem(int itemNumber);
 
     void Start() override;
+    void Update() override;
 
     static void Describe(Platform::ClassBuilder<DunShop>& b);
 
 private:
     bool ValidItem(int itemNumber) const { return itemNumber >= 0 && itemNumber < int(shopItems.size()); }
+    void ReadCoins();
     void ShowCoins();
+
+    std::uint64_t storeSeen_ = 0;  // the store's revision the shown coins were read at
 };
 
 }  // namespace Dunmarra

@@ -15,6 +15,11 @@ inline constexpr const char* kVictoryHighScoreSuffix = "Ardentor_HighScore";
 
 // The stage the stage menu shows (its selector's default key); a next-stage button sets it too.
 inline constexpr const char* kCurrentStage = "Ardentor_CurrentStage";
+// The round a revived game starts at: written by the revive, taken once by the next start.
+inline constexpr const char* kReviveLevel = "Tolvane_Ardentor_CurrentLevel";
+// The score and the part of it credited as money that a revived game goes on with, taken once.
+inline constexpr const char* kReviveScore = "Tolvane_Ardentor_ReviveScore";
+inline constexpr const char* kReviveCredited = "Tolvane_Ardentor_ReviveCredited";
 
 // ----- Objects under the controller's game canvas
 

@@ -144,7 +144,7 @@ TEST_F(AdsButtonsTest, APendingRequestIsConsumedOnceAtTheNextSceneStart) {
     }
     world().Destroy(manager.gameObject());
     Frames(1);
-    Settings::SetString(kPendingAdKey, "video");
+    Settings::Store().SetString(kPendingAdKey, "video");
     world().CreateObject("NoManager").AddComponent<GoAdsEnterScene>();
     Frames(1);
     EXPECT_FALSE(Settings::HasKey(kPendingAdKey));

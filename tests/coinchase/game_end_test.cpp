@@ -71,7 +71,7 @@ TEST_F(CoinChaseGameEndTest, APowerUpDoesNotRunDownWhilePausedAndAnIndexOutsideT
 }
 
 TEST_F(CoinChaseGameEndTest, GameOverShowsScoreAndBestAfterTheDelayAndStoresOnlyANewBest) {
-    Settings::SetFloat(kBestKey, 100);
+    Settings::Store().SetFloat(kBestKey, 100);
     PelGameController& controller = Load();
     controller.ChangeScore(120);
     controller.gameObject().SendMessage(Name("ActivatePowerup"), 0);
@@ -89,8 +89,8 @@ TEST_F(CoinChaseGameEndTest, GameOverShowsScoreAndBestAfterTheDelayAndStoresOnly
     // An equal score leaves the store alone: a marker written there survives the next end.
     PelGameController& again = Load();
     again.ChangeScore(120);
-    Settings::SetFloat(kBestKey, 120);
-    Settings::SetInt("Marker", 1);
+    Settings::Store().SetFloat(kBestKey, 120);
+    Settings::Store().SetInt("Marker", 1);
     again.Revive();
     Player().isImmortal = false;
     Player().Die();

@@ -152,7 +152,7 @@ TEST_F(PelCopiesTest, RandomColourGivesEveryRendererOneColourOfTheListAndAnEmpty
 
 TEST_F(PelCopiesTest, TheSoundSwitchSwitchesTheControllersSourceAndSharesTheStoredVolume) {
     Speaker();
-    Settings::SetFloat("SoundVolume", 0);
+    Settings::Store().SetFloat("SoundVolume", 0);
     Pelbrook::Types::PelToggleSound& toggle = world().CreateObject("SoundButton").AddComponent<Pelbrook::Types::PelToggleSound>();
     EXPECT_EQ(source->volume, 0);
     toggle.ToggleSound();

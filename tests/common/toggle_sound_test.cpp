@@ -58,7 +58,7 @@ TEST_F(ToggleSoundTest, WithNothingStoredTheSourcesOwnVolumeIsTaken) {
 }
 
 TEST_F(ToggleSoundTest, AStoredQuarterTogglesToThreeQuartersAtHalfOpacityBothWays) {
-    Settings::SetFloat("SoundVolume", 0.25f);
+    Settings::Store().SetFloat("SoundVolume", 0.25f);
     AudioSource& source = Source("Sound");
     VexToggleSound& toggle = Switch();
     EXPECT_EQ(source.volume, 0.25f);
@@ -91,7 +91,7 @@ TEST_F(ToggleSoundTest, ADamagedStoredVolumeIsKeptInsideZeroToOneWithAWarning) {
     };
     for (Case c : {Case{5.0f, 1.0f}, Case{-2.0f, 0.0f}, Case{std::nanf(""), 1.0f}}) {
         Log::Clear();
-        Settings::SetFloat("SoundVolume", c.stored);
+        Settings::Store().SetFloat("SoundVolume", c.stored);
         AudioSource& source = Source("Sound");
         VexToggleSound& toggle = Switch();
         EXPECT_EQ(toggle.currentState, c.expected) << c.stored;
@@ -108,7 +108,7 @@ TEST_F(ToggleSoundTest, ADamagedStoredVolumeIsKeptInsideZeroToOneWithAWarning) {
 namespace {
 
 TEST_F(ToggleSoundTest, TheLaneGamesSwitchTakesTheSharedStateAndSwitchesOnlyTheSourceItWasGiven) {
-    Settings::SetFloat("SoundVolume", 0);
+    Settings::Store().SetFloat("SoundVolume", 0);
     AudioSource& tagged = Source("Sound");
     AudioSource& given = Source("Given");
     GameObject& button = world().CreateObject("SoundButton");

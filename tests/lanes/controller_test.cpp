@@ -118,7 +118,7 @@ TEST_F(LaneControllerTest, SwipesAlongTheDiagonalsMoveTheCharacterWhileShortOnes
 }
 
 TEST_F(LaneControllerTest, AStoredCharacterOutsideTheListPlaysTheFirstWithAWarning) {
-    Settings::SetInt("Dunmarra_CurrentPlayer", 7);
+    Settings::Store().SetInt("Dunmarra_CurrentPlayer", 7);
     DunGameController& c = Load();
     EXPECT_EQ(c.currentPlayer, 0);
     EXPECT_TRUE(Object("Hopper").activeSelf());

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(LaneGameEndTest, EachEndCreditsOnlyTheScoreNotYetCreditedInThisGame) {
-    Settings::SetInt("Dunmarra_Coins", 100);
+    Settings::Store().SetInt("Dunmarra_Coins", 100);
     DunGameController& c = Load();
     c.ChangeScore(40);
     LoseAll(c);
@@ -55,7 +55,7 @@ TEST_F(LaneGameEndTest, EachEndCreditsOnlyTheScoreNotYetCreditedInThisGame) {
 }
 
 TEST_F(LaneGameEndTest, AWinnerCannotDieAndTheVictoryScreenStays) {
-    Settings::SetInt(kBestKey, 25);
+    Settings::Store().SetInt(kBestKey, 25);
     DunGameController& c = Load();
     c.ChangeScore(30);
     c.StartRoutine(c.Victory(0.5f));

@@ -23,7 +23,7 @@ protected:
             world().CreateObject("TextPrice", &button).AddComponent<Text>();
             items.push_back(Types::ShopItem{button.ref(), i == 0 ? 1 : 0, prices[i], keys[i]});
         }
-        Settings::SetInt("Dunmarra_Coins", coins);
+        Settings::Store().SetInt("Dunmarra_Coins", coins);
         DunShop& shop = root.AddComponent<DunShop>([&](DunShop& s) { s.shopItems = items; });
         Frames(1);
         return shop;

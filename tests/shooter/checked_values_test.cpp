@@ -102,7 +102,7 @@ TEST_F(CheckedValuesTest, StoredValuesOutsideTheirBoundsStartFromSaneOnes) {
     for (const Case& k : cases) {
         Log::Clear();
         Settings::DeleteAll();
-        Settings::SetInt(k.key, k.stored);
+        Settings::Store().SetInt(k.key, k.stored);
         config.rounds = {RoundSpec{"ROUND 1", 5, 1}, RoundSpec{"ROUND 2", 5, 1}};
         Load();
         k.check();

@@ -132,7 +132,7 @@ TEST_F(GameEndTest, GameOverShowsTheRoundedScoreAndKeepsTheExactBest) {
         {40, 13.5f, "SCORE 14", "HIGH SCORE 40", 40},      // below the best: the best stays
     };
     for (const Case& k : cases) {
-        Settings::SetFloat(kHighScoreKey, k.storedBest);
+        Settings::Store().SetFloat(kHighScoreKey, k.storedBest);
         VexGameController& c = Load();
         c.score = c.scoreCount = k.score;
         KillPlayer();
@@ -160,8 +160,8 @@ TEST_F(GameEndTest, AVictoryIsRecordedAgainstTheBestVictoryNotTheBestGameOverAnd
         {3370, 935, 1200, 1200, 3370},
     };
     for (const Case& k : cases) {
-        Settings::SetFloat(kHighScoreKey, k.gameOverBest);
-        Settings::SetFloat(kVictoryKey, k.victoryBest);
+        Settings::Store().SetFloat(kHighScoreKey, k.gameOverBest);
+        Settings::Store().SetFloat(kVictoryKey, k.victoryBest);
         config.rounds = {RoundSpec{"FINAL", 1, 100}};
         config.enemyBonus = 0;
         VexGameController& c = Load();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "coinchase/coinchase_keys.h"
+#include "coinchase/coinchase_stored.h"
 #include "coinchase/controller/pel_game_controller.h"
 #include "coinchase/pel_player.h"
 #include "platform/core/engine.h"
@@ -68,10 +69,14 @@ Routine PelGameController::GameSuccess(float delay) {
 void PelGameController::ShowEndScreen(GameObject& canvas, AudioClip* sound) {
     // A blank between the phrase and the number, in every language.
     SetChildText(canvas, Keys::kScoreTextPath, Localization::GetText(Keys::kScorePhrase) + " " + FormatFloat(score));
+    // Kept in the store as the larger of its record and this score, so a store read late or a
+    // second session loses neither; the screen shows the larger too.
+    const Platform::Record<float> best = Stored::HighScore(SceneManager::ActiveSceneName());
     if (score > highScore) {
         highScore = score;
-        Settings::SetFloat(SceneManager::ActiveSceneName() + Keys::kHighScoreSuffix, score);
+        best.KeepBest(score);
     }
+    if (const float stored = best.Best(); stored > highScore && std::isfinite(stored)) highScore = stored;
     SetChildText(canvas, Keys::kHighScoreTextPath,
                  Localization::GetText(Keys::kHighScorePhrase) + " " + FormatFloat(highScore));
     PlayOnSoundSource(sound);

@@ -3,6 +3,7 @@
 #include "lanes/controller/dun_game_controller.h"
 
 #include "lanes/lane_keys.h"
+#include "lanes/lane_stored.h"
 #include "lanes/dun_player.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -111,7 +112,7 @@ void DunGameController::Start() {
     StartRoutine(ChangeLives(0), Name("ChangeLives"));
     ShowObject(gameOverCanvas, false);
     ShowObject(victoryCanvas, false);
-    highScore = Settings::GetInt(SceneManager::ActiveSceneName() + Keys::kHighScoreSuffix, 0);
+    highScore = Stored::HighScore(SceneManager::ActiveSceneName()).Best();
 
     lanesList.clear();
     for (const Types::Lane& lane : lanes)
@@ -120,7 +121,7 @@ void DunGameController::Start() {
     for (const Types::ObjectDrop& drop : objectDrops)
         for (int i = 0; i < drop.dropChance; ++i) objectDropList.push_back(drop.droppedObject);
 
-    currentPlayer = Settings::GetInt(Keys::kCurrentPlayer, currentPlayer);
+    currentPlayer = Stored::CurrentPlayer().Get(currentPlayer);
     if (currentPlayer < 0 || currentPlayer >= int(playerObjects.size())) {
         Log::Warning("The stored character " + std::to_string(currentPlayer) + " is not one of the " +
                      std::to_string(playerObjects.size()) + " characters of this scene; character 0 plays");

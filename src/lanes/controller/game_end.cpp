@@ -1,13 +1,16 @@
 // The two ends of a game, the coins and best score they store, and the revive.
 //
-// Coins: each end credits the stored coins with the part of this game's score that no earlier end
-// of the same game credited, so a revived game that ends again pays only what it added since.
+// Coins: each end adds to the stored coins the part of this game's score that no earlier end of
+// the same game credited, so a revived game that ends again pays only what it added since.
 // Best score: kept under the scene's name followed by "Dunmarra_HighScore", raised when beaten.
-// The revive is in revive.cpp.
+// Both are joined to what the store holds (see lanes/lane_stored.h), so a store read late or a
+// second session loses neither. The revive is in revive.cpp.
+#include <algorithm>
 #include <limits>
 
 #include "lanes/controller/dun_game_controller.h"
 #include "lanes/lane_keys.h"
+#include "lanes/lane_stored.h"
 #include "platform/core/engine.h"
 #include "platform/localization/localization.h"
 #include "platform/storage/settings.h"
@@ -27,8 +30,7 @@ void SetChildText(GameObject& screen, const char* child, const std::string& text
 void DunGameController::CreditCoins() {
     const long long earned = (long long)score - coinsCredited_;
     if (earned <= 0) return;
-    const long long total = (long long)Settings::GetInt(coinsSettingKey, 0) + earned;
-    Settings::SetInt(coinsSettingKey, int(std::min<long long>(total, std::numeric_limits<int>::max())));
+    Stored::Coins(coinsSettingKey).Add(int(std::min<long long>(earned, std::numeric_limits<int>::max())));
     coinsCredited_ = score;
 }
 
@@ -36,10 +38,9 @@ void DunGameController::FillEndScreen(GameObject& screen, bool localized) {
     const std::string scoreCaption = localized ? Localization::GetText("SCORE") + " " : "SCORE ";
     const std::string bestCaption = localized ? Localization::GetText("HIGH SCORE") + " " : "HIGH SCORE ";
     SetChildText(screen, Keys::kTextScore, scoreCaption + std::to_string(score));
-    if (score > highScore) {
-        highScore = score;
-        Settings::SetInt(SceneManager::ActiveSceneName() + Keys::kHighScoreSuffix, score);
-    }
+    const Platform::Record<int> best = Stored::HighScore(SceneManager::ActiveSceneName());
+    if (score > highScore) best.KeepBest(score);
+    highScore = std::max({highScore, score, best.Best()});
     SetChildText(screen, Keys::kTextHighScore, bestCaption + std::to_string(highScore));
 }
 

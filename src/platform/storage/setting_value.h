@@ -9,6 +9,9 @@ namespace Platform {
 
 using SettingValue = std::variant<int, float, std::string>;
 
+// Which of two values a record keeps.
+enum class Better : unsigned char { Larger, Smaller };
+
 // "int", "float" or "string".
 const char* SettingTypeName(const SettingValue& value);
 // The value as text: ints in decimal, floats in their shortest exact form, strings as they are.

@@ -42,35 +42,8 @@ float Settings::GetFloat(std::string_view key, float defaultValue) {
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-void Settings::SetInt(std::string_view key, int value) {
-    Store().SetInt(key, value);
-}
-void Settings::SetFloat(std::string_view key, float value) {
-    Store().SetFloat(key, value);
-}
-void Settings::SetString(std::string_view key, std::string_view value) {
-    Store().SetString(key, value);
-}
-int Settings::AddInt(std::string_view key, int delta, int defaultValue) {
-    return Store().AddInt(key, delta, defaultValue);
-}
-void Settings::RaiseInt(std::string_view key, int value) {
-    Store().RaiseInt(key, value);
-}
-void Settings::RaiseFloat(std::string_view key, float value) {
-    Store().RaiseFloat(key, value);
-}
-void Settings::SeedInt(std::string_view key, int value) {
-    Store().SeedInt(key, value);
-}
-void Settings::SeedFloat(std::string_view key, float value) {
-    Store().SeedFloat(key, value);
-}
 bool Settings::HasKey(std::string_view key) {
     return Store().HasKey(key);
-}
-void Settings::DeleteKey(std::string_view key) {
-    Store().DeleteKey(key);
 }
 void Settings::DeleteAll() {
     Store().DeleteAll();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cmath>
 #include <ctime>
 #include <iterator>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/core/saturate.h"
 
 namespace Platform {
 namespace {
@@ -96,20 +98,88 @@ std::string CorruptSuffix() {
     return text;
 }
 
+// The value of a row from its type and value columns; none when they do not make a value of ours.
+std::optional<SettingValue> RowValue(sqlite3_stmt* s, int typeColumn, int valueColumn) {
+    const int type = sqlite3_column_int(s, typeColumn);
+    const int storage = sqlite3_column_type(s, valueColumn);
+    if (type == kInt && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(s, valueColumn);
+        if (v >= INT_MIN && v <= INT_MAX) return int(v);
+    } else if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        return float(sqlite3_column_double(s, valueColumn));
+    } else if (type == kString && storage == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, valueColumn));
+        return std::string(text ? text : "", size_t(sqlite3_column_bytes(s, valueColumn)));
+    }
+    return std::nullopt;
+}
+
+void BindKey(sqlite3_stmt* s, std::string_view key) {
+    // An empty view may have no data pointer, which SQLite would bind as NULL.
+    sqlite3_bind_text(s, 1, key.data() ? key.data() : "", int(key.size()), SQLITE_STATIC);
+}
+
+void BindValue(sqlite3_stmt* s, const SettingValue& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(s, 2, kInt);
+        sqlite3_bind_int(s, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(s, 2, kFloat);
+        sqlite3_bind_double(s, 3, double(*f));
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_int(s, 2, kString);
+        sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_STATIC);
+    }
+}
+
+// What a change leaves under its key, given what the file holds there now.
+std::optional<SettingValue> Joined(const SettingsDatabase::Change& change, const std::optional<SettingValue>& stored) {
+    using Merge = SettingsDatabase::Merge;
+    std::optional<SettingValue> ours;
+    if (change.value) ours = *change.value;
+    const bool sameType = stored && ours && stored->index() == ours->index();
+    switch (change.merge) {
+        case Merge::Replace: break;
+        case Merge::Add:
+            if (const int* held = stored ? std::get_if<int>(&*stored) : nullptr)
+                ours = SaturatingAdd(*held, SaturateToInt(double(change.delta)));
+            break;
+        case Merge::KeepLarger:
+        case Merge::KeepSmaller:
+            if (sameType && !SettingsDatabase::Improves(*ours, *stored, change.merge)) ours = stored;
+            break;
+        case Merge::Seed:
+            if (stored) ours = stored;
+            break;
+    }
+    return ours;
+}
+
 }  // namespace
 
 struct SettingsDatabase::Connection {
     sqlite3* db = nullptr;
-    Statement upsert, remove, clear, selectAll, begin, commit, rollback;
+    Statement upsert, remove, clear, selectAll, selectOne, begin, commit, rollback;
     ~Connection() {
         // Statements must be finalized before the connection closes.
-        for (Statement* s : {&upsert, &remove, &clear, &selectAll, &begin, &commit, &rollback})
+        for (Statement* s : {&upsert, &remove, &clear, &selectAll, &selectOne, &begin, &commit, &rollback})
             s->Finalize();
         // close_v2: a statement still open elsewhere (an open check that failed half way) keeps
         // the connection only until it is finalized, instead of leaking it for good.
         sqlite3_close_v2(db);
     }
 };
+
+bool SettingsDatabase::Improves(const SettingValue& offered, const SettingValue& held, Merge merge) {
+    const auto notANumber = [](const SettingValue& v) {
+        const float* f = std::get_if<float>(&v);
+        return f && std::isnan(*f);
+    };
+    if (notANumber(offered)) return false;
+    if (notANumber(held)) return true;
+    return merge == Merge::KeepSmaller ? offered < held : held < offered;
+}
 
 SettingsDatabase::SettingsDatabase(std::string path) : path_(std::move(path)) {}
 
@@ -205,6 +275,7 @@ SettingsDatabase::Result SettingsDatabase::OpenFile() {
         {&c->remove, "DELETE FROM settings WHERE key = ?1"},
         {&c->clear, "DELETE FROM settings"},
         {&c->selectAll, "SELECT key, type, value FROM settings"},
+        {&c->selectOne, "SELECT type, value FROM settings WHERE key = ?1"},
         {&c->begin, "BEGIN IMMEDIATE"},
         {&c->commit, "COMMIT"},
         {&c->rollback, "ROLLBACK"},
@@ -254,23 +325,10 @@ SettingsDatabase::Result SettingsDatabase::ReadAll(
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         const auto* keyText = static_cast<const char*>(sqlite3_column_blob(s, 0));
         std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(s, 0)));
-        const int type = sqlite3_column_int(s, 1);
-        const int storage = sqlite3_column_type(s, 2);
-        if (type == kInt && storage == SQLITE_INTEGER) {
-            const sqlite3_int64 v = sqlite3_column_int64(s, 2);
-            if (v >= INT_MIN && v <= INT_MAX) {
-                out[std::move(key)] = int(v);
-                continue;
-            }
-        } else if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-            out[std::move(key)] = float(sqlite3_column_double(s, 2));
-            continue;
-        } else if (type == kString && storage == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-            out[std::move(key)] = std::string(text ? text : "", size_t(sqlite3_column_bytes(s, 2)));
-            continue;
-        }
-        Log::Warning("Stored setting \"" + key + "\" has an unreadable value; ignored");
+        if (std::optional<SettingValue> value = RowValue(s, 1, 2))
+            out[std::move(key)] = std::move(*value);
+        else
+            Log::Warning("Stored setting \"" + key + "\" has an unreadable value; ignored");
     }
     sqlite3_reset(s);
     if (rc == SQLITE_DONE) return Result::Ok;
@@ -278,42 +336,49 @@ SettingsDatabase::Result SettingsDatabase::ReadAll(
     return Classify(rc);
 }
 
-SettingsDatabase::Result SettingsDatabase::Write(bool clearAll, std::span<const Change> changes) {
+SettingsDatabase::Result SettingsDatabase::Write(bool clearAll, std::span<Change> changes) {
     if (!connection_) return Result::Transient;
     Connection& c = *connection_;
-    // A single row is atomic on its own; anything more goes in one transaction.
-    const bool grouped = clearAll || changes.size() > 1;
+    // A single replacement is atomic on its own; a merge reads the row it writes, so it needs the
+    // write lock from before that read.
+    const bool grouped = clearAll || changes.size() > 1 ||
+                         (changes.size() == 1 && changes[0].merge != Merge::Replace);
     int rc = SQLITE_OK;
     if (grouped) rc = c.begin.Run();
     if (rc == SQLITE_OK && clearAll) rc = c.clear.Run();
-    for (const Change& change : changes) {
+    for (Change& change : changes) {
         if (rc != SQLITE_OK) break;
-        sqlite3_stmt* s = change.value ? c.upsert.get() : c.remove.get();
-        // An empty view may have no data pointer, which SQLite would bind as NULL.
-        sqlite3_bind_text(s, 1, change.key.data() ? change.key.data() : "", int(change.key.size()),
-                          SQLITE_STATIC);
-        if (change.value) {
-            if (const int* i = std::get_if<int>(change.value)) {
-                sqlite3_bind_int(s, 2, kInt);
-                sqlite3_bind_int(s, 3, *i);
-            } else if (const float* f = std::get_if<float>(change.value)) {
-                sqlite3_bind_int(s, 2, kFloat);
-                sqlite3_bind_double(s, 3, double(*f));
-            } else {
-                const std::string& text = std::get<std::string>(*change.value);
-                sqlite3_bind_int(s, 2, kString);
-                sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_STATIC);
-            }
-            rc = c.upsert.Run();
-        } else {
-            rc = c.remove.Run();
-        }
+        rc = Merged(change);
     }
     if (rc == SQLITE_OK && grouped) rc = c.commit.Run();
     if (rc == SQLITE_OK) return Result::Ok;
     lastError_ = sqlite3_errmsg(c.db);
     if (grouped && !sqlite3_get_autocommit(c.db)) c.rollback.Run();
     return Classify(rc);
+}
+
+// Reads the change's row when its merge needs it, writes the joined value; SQLITE_OK on success.
+int SettingsDatabase::Merged(Change& change) {
+    Connection& c = *connection_;
+    std::optional<SettingValue> stored;
+    if (change.merge != Merge::Replace) {
+        sqlite3_stmt* s = c.selectOne.get();
+        BindKey(s, change.key);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) stored = RowValue(s, 0, 1);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+    }
+    change.result = Joined(change, stored);
+    if (change.merge != Merge::Replace && change.result == stored) return SQLITE_OK;
+    if (!change.result) {
+        BindKey(c.remove.get(), change.key);
+        return c.remove.Run();
+    }
+    BindKey(c.upsert.get(), change.key);
+    BindValue(c.upsert.get(), *change.result);
+    return c.upsert.Run();
 }
 
 }  // namespace Platform

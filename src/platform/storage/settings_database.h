@@ -10,10 +10,17 @@
 // file whose rows our writes break (a constraint of another program). Busy, full, read-only and
 // I/O errors are Transient: the caller keeps its values and retries. A failed open or a retry
 // never leaves a connection behind.
+//
+// A change is joined to what the file holds at the moment it is written, inside the write's
+// transaction (BEGIN IMMEDIATE takes the file's write lock first, so no other session's write
+// comes between the read of a row and its new value): an addition is added to the stored value,
+// a record keeps the better of the two, a seed yields to a stored value. So two sessions on one
+// file each keep their own changes, whatever the order of their writes.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,11 +33,28 @@ class SettingsDatabase {
 public:
     enum class Result { Ok, Transient, Corrupt };
 
-    // One row to write: `value` null deletes the key.
+    // How a change joins the value the file holds under its key.
+    enum class Merge : unsigned char {
+        Replace,     // the change's value (or, null, the key's absence) replaces what is stored
+        Add,         // `delta` is added to a stored int (held to int's range); else `value` is written
+        KeepLarger,  // the larger of a stored value of the same type and `value`
+        KeepSmaller, // the smaller of the two
+        Seed,        // `value` is written only where nothing is stored
+    };
+
+    // One row to write: `value` null deletes the key. After an Ok write, `result` holds what the
+    // file holds under the key (none: absent).
     struct Change {
         std::string_view key;
         const SettingValue* value;
+        Merge merge = Merge::Replace;
+        long long delta = 0;
+        std::optional<SettingValue> result{};
     };
+
+    // For a record (KeepLarger, KeepSmaller), whether `offered` should replace `held` of the same
+    // type: it is better, or `held` is not a number while `offered` is.
+    static bool Improves(const SettingValue& offered, const SettingValue& held, Merge merge);
 
     explicit SettingsDatabase(std::string path);
     ~SettingsDatabase();
@@ -42,8 +66,9 @@ public:
     bool isOpen() const;
     // Reads every stored row; rows that cannot be read as their type are skipped with a warning.
     Result ReadAll(std::map<std::string, SettingValue, std::less<>>& out);
-    // Writes the changes, after deleting every row when `clearAll`, as one transaction.
-    Result Write(bool clearAll, std::span<const Change> changes);
+    // Writes the changes, after deleting every row when `clearAll`, as one transaction, each
+    // joined to the stored row by its merge; fills each change's `result`.
+    Result Write(bool clearAll, std::span<Change> changes);
     // Closes the file, moves it aside as unsound and opens a fresh one.
     Result StartFresh(std::string_view reason);
     // The last SQLite error message, for log lines.
@@ -54,6 +79,7 @@ private:
     struct Connection;
     Result OpenFile();
     Result Suspect(std::unique_ptr<Connection> c, Result result);
+    int Merged(Change& change);
     bool MoveAside(std::string_view reason);
     void Close();
 

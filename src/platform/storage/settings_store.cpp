@@ -1,6 +1,7 @@
 #include "platform/storage/settings_store.h"
 
 #include <algorithm>
+#include <climits>
 #include <type_traits>
 
 #include "platform/core/log.h"
@@ -74,30 +75,24 @@ bool SettingsStore::SetString(std::string_view key, std::string_view value) {
 
 int SettingsStore::AddInt(std::string_view key, int delta, int defaultValue) {
     const int value = SaturatingAdd(GetInt(key, defaultValue), delta);
-    Assign(key, value, Merge::Add, double(delta));
+    if (delta != 0) Assign(key, value, Merge::Add, delta);
     return value;
 }
 
 bool SettingsStore::RaiseInt(std::string_view key, int value) {
-    const auto it = values_.find(key);
-    if (it != values_.end())
-        if (const int* held = std::get_if<int>(&it->second); held && *held >= value) return true;
-    return Assign(key, value, Merge::Raise);
+    return Keep(key, value, Merge::KeepLarger);
 }
-
 bool SettingsStore::RaiseFloat(std::string_view key, float value) {
-    const auto it = values_.find(key);
-    if (it != values_.end())
-        if (const float* held = std::get_if<float>(&it->second); held && *held >= value) return true;
-    return Assign(key, value, Merge::Raise);
+    return Keep(key, value, Merge::KeepLarger);
 }
-
+bool SettingsStore::KeepBetter(std::string_view key, SettingValue value, Better better) {
+    return Keep(key, std::move(value), better == Better::Larger ? Merge::KeepLarger : Merge::KeepSmaller);
+}
 bool SettingsStore::SeedInt(std::string_view key, int value) {
-    return values_.find(key) != values_.end() || Assign(key, value, Merge::Keep);
+    return Keep(key, value, Merge::Seed);
 }
-
 bool SettingsStore::SeedFloat(std::string_view key, float value) {
-    return values_.find(key) != values_.end() || Assign(key, value, Merge::Keep);
+    return Keep(key, value, Merge::Seed);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
@@ -105,17 +100,29 @@ bool SettingsStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
-bool SettingsStore::Assign(std::string_view key, SettingValue value, Merge merge, double delta) {
+// A record or a seed: written only where it changes what this session holds, and then joined
+// to the file the same way.
+bool SettingsStore::Keep(std::string_view key, SettingValue value, Merge merge) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) {
+        if (merge == Merge::Seed) return true;
+        if (it->second.index() == value.index() && !SettingsDatabase::Improves(value, it->second, merge))
+            return true;
+    }
+    return Assign(key, std::move(value), merge);
+}
+
+bool SettingsStore::Assign(std::string_view key, SettingValue value, Merge merge, long long delta) {
     auto it = values_.find(key);
     // Rewriting the value the file already holds would only cost a sync.
-    if (it != values_.end() && it->second == value && !IsPending(key)) return true;
+    if (merge == Merge::Replace && it != values_.end() && it->second == value && !IsPending(key)) return true;
     if (transactionDepth_ > 0) RecordUndo(key, it);
-    if (!loaded_) NoteUnreadWrite(key, merge, delta);
+    NotePending(key, merge, delta);
     if (it == values_.end())
         values_.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
-    return Save(key);
+    return Save();
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
@@ -123,15 +130,15 @@ bool SettingsStore::DeleteKey(std::string_view key) {
     // An absent key may still be in a file not read yet; then the deletion must reach it.
     if (it == values_.end() && loaded_) return true;
     if (transactionDepth_ > 0) RecordUndo(key, it);
-    if (!loaded_) NoteUnreadWrite(key, Merge::Replace, 0);
+    NotePending(key, Merge::Replace, 0);
     if (it != values_.end()) values_.erase(it);
-    return Save(key);
+    return Save();
 }
 
 bool SettingsStore::DeleteAll() {
     if (transactionDepth_ > 0) {
         for (auto it = values_.begin(); it != values_.end(); ++it) RecordUndo(it->first, it);
-        undo_.push_back({.key = {}, .previous = {}, .wasPending = false, .clearAll = true});
+        undo_.push_back({.key = {}, .previous = {}, .wasPending = {}, .clearAll = true});
         values_.clear();
         return true;
     }
@@ -154,116 +161,94 @@ void SettingsStore::RetryPendingWrites() {
     if (hasPendingWrites() || !loaded_) Flush(false);
 }
 
-// Successive writes of one key before the file is read: a replacement wins over everything, and
-// additions after a seed still add (the seed only stood in for the stored value).
-void SettingsStore::NoteUnreadWrite(std::string_view key, Merge merge, double delta) {
-    auto [it, added] = unread_.try_emplace(std::string(key), UnreadWrite{merge, delta});
+// Successive writes of one key before it reaches the file: additions add up, a record or seed
+// repeated stays one (the map holds the latest), a seed gives way to the addition or record
+// that follows it (it only stood in for the stored value), and any other mix is written as the
+// value this session holds.
+void SettingsStore::NotePending(std::string_view key, Merge merge, long long delta) {
+    if (!database_) return;
+    auto [it, added] = pending_.try_emplace(std::string(key), PendingWrite{merge, delta});
     if (added) return;
-    UnreadWrite& w = it->second;
-    if (w.merge == merge) {
-        w.delta += delta;
-    } else if (w.merge == Merge::Keep && merge != Merge::Replace) {
+    PendingWrite& w = it->second;
+    if (w.merge == merge)
+        w.delta = std::clamp(w.delta + delta, (long long)INT_MIN * 2, (long long)INT_MAX * 2);
+    else if (w.merge == Merge::Seed)
         w = {merge, delta};
-    } else {
+    else
         w = {Merge::Replace, 0};
-    }
-}
-
-// Joins the rows of a file read for the first time with what this session wrote before.
-void SettingsStore::MergeStored(Map& stored) {
-    for (auto& [key, value] : stored) {
-        if (!IsPending(key)) {
-            values_.try_emplace(key, std::move(value));
-            continue;
-        }
-        const auto w = unread_.find(key);
-        const auto held = values_.find(key);
-        if (w == unread_.end() || held == values_.end()) continue;
-        const int* storedInt = std::get_if<int>(&value);
-        const float* storedFloat = std::get_if<float>(&value);
-        int* heldInt = std::get_if<int>(&held->second);
-        float* heldFloat = std::get_if<float>(&held->second);
-        switch (w->second.merge) {
-            case Merge::Replace: break;
-            case Merge::Keep: held->second = std::move(value); break;
-            case Merge::Add:
-                if (storedInt && heldInt) *heldInt = SaturatingAdd(*storedInt, SaturateToInt(w->second.delta));
-                break;
-            case Merge::Raise:
-                if (storedInt && heldInt) *heldInt = std::max(*heldInt, *storedInt);
-                if (storedFloat && heldFloat) *heldFloat = std::max(*heldFloat, *storedFloat);
-                break;
-        }
-    }
-    unread_.clear();
 }
 
 bool SettingsStore::IsPending(std::string_view key) const {
     return pendingClearAll_ || pending_.find(key) != pending_.end();
 }
 
-void SettingsStore::MarkPending(std::string_view key) {
-    if (pending_.find(key) == pending_.end()) pending_.emplace(key);
+// Every value this session holds is written again (to a fresh file); pending keys keep their way,
+// which in an empty file gives the value held.
+void SettingsStore::MarkAllPending() {
+    for (const auto& [key, value] : values_) pending_.try_emplace(key, PendingWrite{Merge::Replace, 0});
 }
 
 void SettingsStore::RecordUndo(std::string_view key, Map::iterator current) {
     std::optional<SettingValue> previous;
     if (current != values_.end()) previous = current->second;
-    undo_.push_back(
-        {std::string(key), std::move(previous), pending_.find(key) != pending_.end(), false});
+    std::optional<PendingWrite> wasPending;
+    if (const auto p = pending_.find(key); p != pending_.end()) wasPending = p->second;
+    undo_.push_back({std::string(key), std::move(previous), wasPending, false});
 }
 
-// Writes the key's current state (its value, or its absence) to the file.
-bool SettingsStore::Save(std::string_view key) {
-    if (!database_) return true;
-    if (transactionDepth_ > 0) {
-        MarkPending(key);
-        return true;
-    }
-    if (hasPendingWrites() || !loaded_) {
-        MarkPending(key);
-        return Flush(false);
-    }
-    const auto it = values_.find(key);
-    const SettingsDatabase::Change change{key, it == values_.end() ? nullptr : &it->second};
-    const SettingsDatabase::Result result = database_->Write(false, {&change, 1});
-    if (result == SettingsDatabase::Result::Ok) return true;
-    MarkPending(key);
-    if (result == SettingsDatabase::Result::Corrupt && Replace()) return Flush(true);
-    Failed();
-    return false;
+// Writes what is pending, unless a transaction is open (its Commit writes it).
+bool SettingsStore::Save() {
+    if (!database_ || transactionDepth_ > 0) return true;
+    return Flush(false);
 }
 
-// Writes every pending change in one transaction. Unless `force`, waits out the retry interval
-// after a refusal.
+// Writes every pending change in one transaction, each joined to the file's row, and takes the
+// rows the file then holds into the map. Unless `force`, waits out the retry interval after a
+// refusal.
 bool SettingsStore::Flush(bool force) {
     if (!database_) return true;
     if (transactionDepth_ > 0) return false;
     if (!force && Clock::now() < nextAttempt_) return false;
     if (!EnsureLoaded()) return false;
     if (!hasPendingWrites()) return true;
-    batch_.clear();
-    for (const std::string& key : pending_) {
-        const auto it = values_.find(key);
-        batch_.push_back({key, it == values_.end() ? nullptr : &it->second});
-    }
+    const auto gather = [this] {
+        batch_.clear();
+        for (const auto& [key, w] : pending_) {
+            const auto it = values_.find(key);
+            batch_.push_back({key, it == values_.end() ? nullptr : &it->second, w.merge, w.delta});
+        }
+    };
+    gather();
     SettingsDatabase::Result result = database_->Write(pendingClearAll_, batch_);
     if (result == SettingsDatabase::Result::Corrupt && Replace()) {
-        batch_.clear();
-        for (const auto& [key, value] : values_) batch_.push_back({key, &value});
+        gather();
         result = database_->Write(false, batch_);
     }
     if (result != SettingsDatabase::Result::Ok) {
         Failed();
         return false;
     }
+    for (SettingsDatabase::Change& change : batch_) {
+        const auto it = values_.find(change.key);
+        const bool same = change.result ? it != values_.end() && it->second == *change.result : it == values_.end();
+        if (same) continue;
+        ++revision_;
+        if (!change.result)
+            values_.erase(it);
+        else if (it == values_.end())
+            values_.emplace(std::string(change.key), std::move(*change.result));
+        else
+            it->second = std::move(*change.result);
+    }
+    batch_.clear();
     pending_.clear();
     pendingClearAll_ = false;
     Succeeded();
     return true;
 }
 
-// Opens the file and reads it into the map, under any writes made while it could not be reached.
+// Opens the file and reads it into the map; keys this session wrote meanwhile stay pending and
+// are joined to the file's rows when they are written.
 bool SettingsStore::EnsureLoaded() {
     if (loaded_ && database_->isOpen()) return true;
     const bool reopening = loaded_;
@@ -286,10 +271,12 @@ bool SettingsStore::EnsureLoaded() {
         return false;
     }
     // A file closed after a failure may come back as a fresh one: write it all again.
-    if (reopening)
-        for (const auto& [key, value] : values_) MarkPending(key);
-    if (!loaded_ && !pendingClearAll_) MergeStored(stored);
-    unread_.clear();
+    if (reopening) MarkAllPending();
+    if (!loaded_ && !pendingClearAll_) {
+        for (auto& [key, value] : stored)
+            if (!IsPending(key)) values_.try_emplace(key, std::move(value));
+        if (!stored.empty()) ++revision_;
+    }
     loaded_ = true;
     return true;
 }
@@ -298,7 +285,7 @@ bool SettingsStore::EnsureLoaded() {
 // they are all written again.
 bool SettingsStore::Replace() {
     if (database_->StartFresh(database_->lastError()) != SettingsDatabase::Result::Ok) return false;
-    for (const auto& [key, value] : values_) MarkPending(key);
+    MarkAllPending();
     return true;
 }
 
@@ -332,8 +319,7 @@ bool SettingsStore::CommitTransaction() {
     undo_.clear();
     // A DeleteAll inside the scope dropped keys from pending_; the keys written after it are
     // still in the map and must be rewritten after the clear.
-    if (pendingClearAll_)
-        for (const auto& [key, value] : values_) MarkPending(key);
+    if (pendingClearAll_) MarkAllPending();
     return Flush(false);
 }
 
@@ -345,7 +331,10 @@ void SettingsStore::RollbackTransaction(std::size_t undoStart) {
                 values_.insert_or_assign(u.key, std::move(*u.previous));
             else
                 values_.erase(u.key);
-            if (!u.wasPending) pending_.erase(u.key);
+            if (u.wasPending)
+                pending_.insert_or_assign(u.key, *u.wasPending);
+            else
+                pending_.erase(u.key);
         }
         undo_.pop_back();
     }

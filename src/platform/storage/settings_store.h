@@ -9,14 +9,18 @@
 // for such errors, and a missing file never stops the app: it runs from memory until the file
 // can be reached, then merges what the file held with what was written meanwhile.
 //
-// A session that could not read the file never writes defaults over it: it says so once, keeps
-// its changes in memory, and once the file can be read writes only the keys it changed, each
-// joined to what the file holds by the way it was written: SetX replaces (a choice the player
-// made), AddInt adds its changes to the stored value (money earned), RaiseX keeps the larger
-// (a record), SeedX yields to a stored value (a default put in place).
+// Every write is joined to what the file holds at the moment it reaches it, inside one SQLite
+// transaction, by the way it was made: SetX replaces (a choice the player made), AddInt adds its
+// change to the stored value (money earned or spent), RaiseX / KeepBetter keep the better of the
+// file's value and ours (a record), SeedX yields to a stored value (a default put in place). A
+// pending key keeps its way and, for additions, the sum of its changes, so it is joined the same
+// way however late it reaches the file. So any number of sessions on one file keep all their
+// changes, and a session that could not read the file at start never writes its defaults over
+// it: it says so once, keeps its changes in memory, and once the file can be read writes only
+// the keys it changed. After each write the map holds what the file holds for those keys.
 //
 // Writes inside a SettingsTransaction are held until its Commit and written in one SQLite
-// transaction; an undo log restores the map if the scope ends without Commit.
+// transaction; an undo log restores the map (and the pending ways) if the scope ends without.
 #pragma once
 
 #include <chrono>
@@ -24,7 +28,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +70,9 @@ public:
     // Writes `value` unless `key` holds at least as much (a best score, an upgrade level).
     bool RaiseInt(std::string_view key, int value);
     bool RaiseFloat(std::string_view key, float value);
+    // Writes `value` unless `key` holds a value of its type at least as good: larger, or smaller
+    // for a record where less is better.
+    bool KeepBetter(std::string_view key, SettingValue value, Better better);
     // Writes `value` only if `key` is absent: a default put in place, which a value the file
     // turns out to hold replaces.
     bool SeedInt(std::string_view key, int value);
@@ -90,6 +96,11 @@ public:
     // The store file; empty for a store kept in memory.
     const std::string& path() const { return path_; }
 
+    // Goes up whenever values read from the file replace values this session held or assumed
+    // (the file read late, another session's changes joined in), so a screen showing a stored
+    // value knows when to read it again.
+    std::uint64_t revision() const { return revision_; }
+
     // Which keys the app reads, with the type it asked for ('i', 'f', 's'; '?' for HasKey):
     // while `into` is set, every read records its key there. Tools that feed the app damaged
     // settings (the message storm) learn from it what to damage; null stops the recording.
@@ -99,29 +110,28 @@ public:
 private:
     friend class SettingsTransaction;
     using Map = std::map<std::string, SettingValue, std::less<>>;
+    using Merge = SettingsDatabase::Merge;
+    // A key waiting for the file: how it joins the stored value, and for additions their sum.
+    struct PendingWrite {
+        Merge merge;
+        long long delta;
+    };
     struct Undo {
         std::string key;
         std::optional<SettingValue> previous;
-        bool wasPending = false;
+        std::optional<PendingWrite> wasPending;
         bool clearAll = false;  // marks a DeleteAll inside the transaction
-    };
-
-    // How a value written before the file was read joins what the file holds.
-    enum class Merge : std::uint8_t { Replace, Add, Raise, Keep };
-    struct UnreadWrite {
-        Merge merge;
-        double delta;  // the sum of AddInt changes
     };
 
     template <class T>
     T Get(std::string_view key, T defaultValue) const;
-    bool Assign(std::string_view key, SettingValue value, Merge merge = Merge::Replace, double delta = 0);
-    void NoteUnreadWrite(std::string_view key, Merge merge, double delta);
-    void MergeStored(Map& stored);
-    bool Save(std::string_view key);
+    bool Keep(std::string_view key, SettingValue value, Merge merge);
+    bool Assign(std::string_view key, SettingValue value, Merge merge = Merge::Replace, long long delta = 0);
+    void NotePending(std::string_view key, Merge merge, long long delta);
+    bool Save();
     bool Flush(bool force);
     bool EnsureLoaded();
-    void MarkPending(std::string_view key);
+    void MarkAllPending();
     bool IsPending(std::string_view key) const;
     void RecordUndo(std::string_view key, Map::iterator current);
     bool Replace();
@@ -136,16 +146,16 @@ private:
     std::string path_;
     std::unique_ptr<SettingsDatabase> database_;  // null for a store kept in memory
     Map values_;
-    std::set<std::string, std::less<>> pending_;
+    std::map<std::string, PendingWrite, std::less<>> pending_;
     bool pendingClearAll_ = false;
     bool loaded_ = false;   // the file's rows have been read into values_
     bool failing_ = false;  // a warning about refused writes is out
     bool warnedUnread_ = false;  // the warning about a file that cannot be read is out
-    std::map<std::string, UnreadWrite, std::less<>> unread_;  // writes made before the first read
     std::chrono::steady_clock::time_point nextAttempt_{};
     std::vector<SettingsDatabase::Change> batch_;
     std::vector<Undo> undo_;
     int transactionDepth_ = 0;
+    std::uint64_t revision_ = 0;
     ReadLog* readLog_ = nullptr;
 };
 

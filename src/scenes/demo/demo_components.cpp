@@ -5,7 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/core/saturate.h"
 #include "platform/input/input.h"
-#include "platform/storage/settings.h"
+#include "platform/storage/stored_values.h"
 
 namespace Scenes {
 namespace {
@@ -26,7 +26,7 @@ void DemoSpinner::Update() {
 void DemoScore::AddScore(int points) {
     score = Platform::SaturatingAdd(score, points);
     ++messages;
-    Platform::Settings::RaiseInt(kHighScoreKey, score);
+    Platform::Record<int>(kHighScoreKey).KeepBest(score);
 }
 
 void DemoSpawner::Start() { StartRoutine(SpawnLoop(), Platform::Name("SpawnLoop")); }

@@ -13,6 +13,7 @@
 #include "shooter/controller/vex_game_controller.h"
 #include "shooter/stage_best.h"
 #include "shooter/vex_keys.h"
+#include "shooter/vex_stored.h"
 
 namespace Scenes {
 
@@ -61,7 +62,7 @@ bool EndScreenFeed::NextStageOpen() const {
 
 void EndScreenFeed::NextStage() {
     if (!NextStageOpen()) return;
-    Settings::SetInt(Vexmoor::Keys::kCurrentStage, stageIndex + 1);
+    Vexmoor::Stored::CurrentStage().Choose(stageIndex + 1);
     SceneManager::LoadScene(kStageNames[stageIndex + 1].scene);
 }
 

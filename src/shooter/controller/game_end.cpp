@@ -15,6 +15,7 @@
 #include "platform/core/saturate.h"
 #include "platform/localization/localization.h"
 #include "platform/storage/settings.h"
+#include "shooter/vex_stored.h"
 #include "platform/ui/text.h"
 #include "shooter/controller/vex_game_controller.h"
 #include "shooter/stage_best.h"
@@ -36,9 +37,7 @@ void SetChildText(GameObject& canvas, const char* child, const std::string& text
 void VexGameController::CreditMoney() {
     const int earned = SaturatingSub(RoundedScore(score), moneyCredited_);
     if (earned <= 0) return;
-    // Added, not written: a session that could not read the store adds its earnings to the
-    // stored money once it can.
-    Settings::AddInt(Keys::kMoney, earned);
+    Stored::Money().Add(earned);
     moneyCredited_ += earned;
 }
 
@@ -47,14 +46,14 @@ void VexGameController::Restart() { SceneManager::LoadScene(SceneManager::Active
 void VexGameController::MainMenu() { SceneManager::LoadScene(mainMenuLevelName); }
 
 Routine VexGameController::GameOver(float delay) {
-    return EndGame(delay, gameOverCanvas, SceneManager::ActiveSceneName() + Keys::kHighScoreSuffix, soundGameOver, false);
+    return EndGame(delay, gameOverCanvas, Stored::HighScore(SceneManager::ActiveSceneName()), soundGameOver, false);
 }
 
 Routine VexGameController::Victory(float delay) {
-    return EndGame(delay, victoryCanvas, SceneManager::ActiveSceneName() + Keys::kVictoryHighScoreSuffix, soundVictory, true);
+    return EndGame(delay, victoryCanvas, Stored::VictoryHighScore(SceneManager::ActiveSceneName()), soundVictory, true);
 }
 
-Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string recordKey, AudioClip* sound,
+Routine VexGameController::EndGame(float delay, ObjectRef canvas, Platform::Record<float> record, AudioClip* sound,
                                    bool victory) {
     // The first end wins: a player dying after the victory, or a last kill after the game over,
     // does not end the game a second time.
@@ -69,34 +68,38 @@ Routine VexGameController::EndGame(float delay, ObjectRef canvas, std::string re
     if (!canvas) co_return;
     canvas->SetActive(true);
     SetChildText(*canvas, Keys::kTextScore, Localization::GetText("SCORE") + " " + std::to_string(RoundedScore(score)));
-    float record = victory ? Settings::GetFloat(recordKey, 0) : highScore;
-    if (score > record) {
-        record = score;
-        Settings::RaiseFloat(recordKey, score);
-    }
-    if (!victory) highScore = record;
-    const float best = std::max(record, StageBest(SceneManager::ActiveSceneName()));
+    float kept = victory ? record.Best() : highScore;
+    if (score > kept) record.KeepBest(score);
+    // The stored record may be better still: another session's, or one a store read late holds.
+    kept = std::max({kept, score, record.Best()});
+    if (!victory) highScore = kept;
+    const float best = std::max(kept, StageBest(SceneManager::ActiveSceneName()));
     SetChildText(*canvas, Keys::kTextHighScore, Localization::GetText("HIGH SCORE") + " " + std::to_string(RoundedScore(best)));
     PlayOnSoundSource(sound);
 }
 
 void VexGameController::TakeRevivedScore() {
-    if (Settings::HasKey(kReviveScoreKey)) {
+    if (const Platform::Choice<float> carried = Stored::ReviveScore(); carried.IsMade()) {
         // A stored value that is no score counts as none.
-        const float carried = Settings::GetFloat(kReviveScoreKey, 0);
-        scoreCount = score = std::isfinite(carried) && carried > 0 ? carried : 0;
-        Settings::DeleteKey(kReviveScoreKey);
+        const float value = carried.Get(0);
+        scoreCount = score = std::isfinite(value) && value > 0 ? value : 0;
+        carried.Clear();
     }
-    if (Settings::HasKey(kReviveCreditedKey)) {
-        moneyCredited_ = std::max(Settings::GetInt(kReviveCreditedKey, 0), 0);
-        Settings::DeleteKey(kReviveCreditedKey);
+    if (const Platform::Choice<int> credited = Stored::ReviveCredited(); credited.IsMade()) {
+        moneyCredited_ = std::max(credited.Get(0), 0);
+        credited.Clear();
     }
 }
 
 void VexGameController::Revive() {
-    Settings::SetInt(kReviveLevelKey, currentLevel);
-    Settings::SetFloat(kReviveScoreKey, scoreCount);
-    Settings::SetInt(kReviveCreditedKey, moneyCredited_);
+    {
+        // What the reloaded stage goes on from, stored together.
+        Settings::Transaction revive;
+        Stored::ReviveLevel().Choose(currentLevel);
+        Stored::ReviveScore().Choose(scoreCount);
+        Stored::ReviveCredited().Choose(moneyCredited_);
+        revive.Commit();
+    }
     Restart();
 }
 

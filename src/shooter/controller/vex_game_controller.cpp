@@ -14,6 +14,7 @@
 #include "shooter/vex_item.h"
 #include "shooter/vex_player.h"
 #include "shooter/vex_keys.h"
+#include "shooter/vex_stored.h"
 
 namespace Vexmoor {
 
@@ -109,9 +110,9 @@ void VexGameController::Awake() {
     instance = this;
     // Shown for its own set-up; the start hides it again.
     if (pauseCanvas) pauseCanvas->SetActive(true);
-    if (Settings::HasKey(kReviveLevelKey)) {
-        currentLevel = Settings::GetInt(kReviveLevelKey, currentLevel);
-        Settings::DeleteKey(kReviveLevelKey);
+    if (const Platform::Choice<int> revived = Stored::ReviveLevel(); revived.IsMade()) {
+        currentLevel = revived.Get(currentLevel);
+        revived.Clear();
         KeepLevelInRounds("Stored");
     }
     TakeRevivedScore();
@@ -129,7 +130,7 @@ void VexGameController::Start() {
     ShowObject(gameOverCanvas, false);
     ShowObject(victoryCanvas, false);
     ShowObject(pauseCanvas, false);
-    highScore = Settings::GetFloat(SceneManager::ActiveSceneName() + Keys::kHighScoreSuffix, 0);
+    highScore = Stored::HighScore(SceneManager::ActiveSceneName()).Best();
     if (GameObject* found = gameObject().world().FindWithTag(Name(soundSourceTag))) soundSource = found;
     if (!progressCanvas && gameCanvas) progressCanvas = gameCanvas->Find(Keys::kProgress);
     if (!healthCanvas && gameCanvas) healthCanvas = gameCanvas->Find(Keys::kHealth);

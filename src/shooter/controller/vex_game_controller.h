@@ -16,6 +16,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/name.h"
+#include "platform/storage/stored_values.h"
+#include "shooter/vex_keys.h"
 #include "shooter/types/powerup.h"
 #include "shooter/types/round.h"
 
@@ -154,10 +156,10 @@ public:
     int moneyCredited() const { return moneyCredited_; }
 
     // The stored round a revive resumes at; read and deleted at creation.
-    static constexpr const char* kReviveLevelKey = "Tolvane_Ardentor_CurrentLevel";
+    static constexpr const char* kReviveLevelKey = Keys::kReviveLevel;
     // The score and the money credit a revive carries over, likewise read and deleted at creation.
-    static constexpr const char* kReviveScoreKey = "Tolvane_Ardentor_ReviveScore";
-    static constexpr const char* kReviveCreditedKey = "Tolvane_Ardentor_ReviveCredited";
+    static constexpr const char* kReviveScoreKey = Keys::kReviveScore;
+    static constexpr const char* kReviveCreditedKey = Keys::kReviveCredited;
 
 private:
     // The round at `currentLevel`, or none while the rounds list is empty. Every stored,
@@ -178,7 +180,7 @@ private:
     // Credits "Money" with the shown score earned since the last credit of this game.
     void CreditMoney();
     // The steps both ends of a game share; `recordKey` holds the best score they compare with.
-    Platform::Routine EndGame(float delay, Platform::ObjectRef canvas, std::string recordKey,
+    Platform::Routine EndGame(float delay, Platform::ObjectRef canvas, Platform::Record<float> record,
                               Platform::AudioClip* sound, bool victory);
     void PlayOnSoundSource(Platform::AudioClip* clip);
     void ShowObject(Platform::ObjectRef object, bool show);

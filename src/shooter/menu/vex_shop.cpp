@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shooter/menu/upgrade_stat.h"
+#include "shooter/vex_stored.h"
 #include "shooter/vex_player.h"
 #include "shooter/vex_shot.h"
 
@@ -111,12 +112,8 @@ void VexShop::OnEnable() {
         if (Platform::GameObject* icon = item.itemIcon.Get()) KeepWithShop(world, *icon);
     if (Platform::GameObject* effect = unlockEffect.Get()) KeepWithShop(world, *effect);
 
-    moneyLeft = Settings::GetInt(moneySettingKey, moneyLeft);
-    if (moneyLeft < 0) {
-        Platform::Log::Warning("Stored \"" + moneySettingKey + "\" holds " + std::to_string(moneyLeft) +
-                               ", less than no money; counting it as 0");
-        moneyLeft = 0;
-    }
+    moneyLeft = Stored::Money(moneySettingKey).Balance(moneyLeft);
+    storeSeen_ = Settings::Store().revision();
     ShowMoney();
 
     if (healthMax == 0 && damageMax == 0) {
@@ -128,7 +125,7 @@ void VexShop::OnEnable() {
         }
     }
 
-    const int stored = Settings::GetInt(currentPlayerKey, currentItem);
+    const int stored = Stored::CurrentPlayer(currentPlayerKey).Get(currentItem);
     currentItem = stored >= 0 && stored < int(items.size()) ? stored : 0;
     if (currentItem != stored)
         Platform::Log::Warning("Stored \"" + currentPlayerKey + "\" names no shop unit; showing the first");
@@ -163,25 +160,26 @@ void VexShop::Start() {
 
 namespace {
 
-// How an upgrade reaches the store: over a damaged value it replaces; where none is stored it
+// How an upgrade reaches the store: over a damaged value it is repaired; where none is stored it
 // is seeded, so a store read only later keeps the upgrade it holds; a bought one keeps the
-// larger of two sessions' values (a falling stat has no such merge and replaces).
-enum class UpgradeWrite { Replace, Seed, Bought };
+// better of two sessions' values (the larger, or the smaller for a stat that falls).
+enum class UpgradeWrite { Repair, Seed, Bought };
+
+template <class T>
+void Write(const Platform::Record<T>& record, T value, UpgradeWrite how) {
+    if (how == UpgradeWrite::Seed) record.Seed(value);
+    else if (how == UpgradeWrite::Bought) record.KeepBest(value);
+    else record.Repair(value);
+}
 
 void StoreUpgrade(const UpgradeStat& stat, const VexPlayer& unit, UpgradeWrite how) {
     const std::string& key = unit.*stat.key;
     const float value = stat.get(unit);
-    if (how == UpgradeWrite::Bought && stat.step < 0) how = UpgradeWrite::Replace;
-    if (stat.storedAsInt) {
-        const int v = Platform::SaturateToInt(value);
-        if (how == UpgradeWrite::Seed) Settings::SeedInt(key, v);
-        else if (how == UpgradeWrite::Bought) Settings::RaiseInt(key, v);
-        else Settings::SetInt(key, v);
-    } else {
-        if (how == UpgradeWrite::Seed) Settings::SeedFloat(key, value);
-        else if (how == UpgradeWrite::Bought) Settings::RaiseFloat(key, value);
-        else Settings::SetFloat(key, value);
-    }
+    const Platform::Better better = stat.step < 0 ? Platform::Better::Smaller : Platform::Better::Larger;
+    if (stat.storedAsInt)
+        Write(Stored::IntUpgrade(key, better), Platform::SaturateToInt(value), how);
+    else
+        Write(Stored::FloatUpgrade(key, better), value, how);
 }
 
 // Takes the upgrade of `stat` stored under the unit's key into the unit, or seeds the unit's
@@ -200,7 +198,7 @@ void TakeUpgrade(const UpgradeStat& stat, VexPlayer& unit, float capValue) {
                                         : Settings::GetFloat(key, own);
     if (!stat.sane(read)) {
         Platform::Log::Warning("Stored \"" + key + "\" is no upgrade a unit can have; the unit keeps its own");
-        StoreUpgrade(stat, unit, UpgradeWrite::Replace);
+        StoreUpgrade(stat, unit, UpgradeWrite::Repair);
         return;
     }
     const float reach = stat.step > 0 ? std::max(own, capValue) : std::min(own, capValue);
@@ -213,7 +211,7 @@ void TakeUpgrade(const UpgradeStat& stat, VexPlayer& unit, float capValue) {
     Platform::Log::Warning("Stored \"" + key + "\" is beyond what the upgrades reach; taking " +
                            (stat.storedAsInt ? std::to_string(Platform::SaturateToInt(taken))
                                              : Platform::FormatFloat(taken)));
-    StoreUpgrade(stat, unit, UpgradeWrite::Replace);
+    StoreUpgrade(stat, unit, UpgradeWrite::Repair);
 }
 
 }  // namespace
@@ -233,6 +231,12 @@ void VexShop::ApplyStoredUpgrades() {
 
 void VexShop::Update() {
     if (items.empty() || !IsOpen()) return;
+    // The store read late, or another session's money joined in: show what it holds now.
+    if (const std::uint64_t seen = Settings::Store().revision(); seen != storeSeen_) {
+        storeSeen_ = seen;
+        moneyLeft = Stored::Money(moneySettingKey).Balance(moneyLeft);
+        ShowMoney();
+    }
     if (Platform::GameObject* icon = currentIcon.Get())
         icon->SetRotation(Platform::Euler(0, itemSpinSpeed * Platform::Time::deltaTime(), 0) * icon->rotation());
 
@@ -272,12 +276,12 @@ void VexShop::ChangeItem(int changeValue) {
             p->SetEnabled(false);
             ShowStats(*p);
         }
-        item.lockState = Settings::GetInt(copy.name(), item.lockState);
+        item.lockState = Stored::Unit(copy.name()).State(item.lockState);
     }
 
     if (item.lockState == 1) {
         if (auto* text = priceText.Get()) text->text = Platform::Localization::GetText("GO!");
-        Settings::SetInt(currentPlayerKey, currentItem);
+        Stored::CurrentPlayer(currentPlayerKey).Choose(currentItem);
         return;
     }
     if (Platform::GameObject* copy = currentIcon.Get())
@@ -298,36 +302,35 @@ void VexShop::SelectItem() {
         if (auto* canvas = GetComponent<Platform::Canvas>()) canvas->SetEnabled(false);
         return;
     }
-    if (moneyLeft < item.price) return;
-
-    item.lockState = 1;
-    {
-        // The unit and its price are stored together or not at all. The price is taken off the
-        // stored money rather than writing what the shop shows, so money a store read late
-        // holds is kept.
-        Platform::Settings::Transaction purchase;
-        if (Platform::GameObject* icon = item.itemIcon.Get()) Settings::SetInt(icon->name(), item.lockState);
-        Settings::AddInt(moneySettingKey, -item.price, moneyLeft);
-        moneyLeft = Platform::SaturatingSub(moneyLeft, item.price);
-        purchase.Commit();
+    // The unit, its price and the choice of it are stored together or not at all. The price is
+    // taken off the stored money, never a total written over it, so money that a store read late
+    // or another session holds is kept.
+    const Platform::Wallet money = Stored::Money(moneySettingKey);
+    Platform::Settings::Transaction purchase;
+    const bool paid = money.Spend(item.price, moneyLeft);
+    if (paid) {
+        item.lockState = 1;
+        if (Platform::GameObject* icon = item.itemIcon.Get()) Stored::Unit(icon->name()).TurnOn();
+        if (Platform::GameObject* effect = unlockEffect.Get()) {
+            Platform::GameObject* model = currentIcon.Get();
+            if (model)
+                gameObject().world().Instantiate(*effect, model->position(), model->rotation());
+            else
+                gameObject().world().Instantiate(*effect);
+        }
+        ChangeItem(0);  // shows the unit bought, and chooses it
     }
+    purchase.Commit();
+    moneyLeft = money.Balance(moneyLeft);
     ShowMoney();
-    if (Platform::GameObject* effect = unlockEffect.Get()) {
-        Platform::GameObject* model = currentIcon.Get();
-        if (model)
-            gameObject().world().Instantiate(*effect, model->position(), model->rotation());
-        else
-            gameObject().world().Instantiate(*effect);
-    }
-    ChangeItem(0);
 }
 
 bool VexShop::SpendOnUpgrade() {
-    if (moneyLeft < kUpgradePrice) return false;
-    Settings::AddInt(moneySettingKey, -kUpgradePrice, moneyLeft);
-    moneyLeft -= kUpgradePrice;
+    const Platform::Wallet money = Stored::Money(moneySettingKey);
+    const bool paid = money.Spend(kUpgradePrice, moneyLeft);
+    moneyLeft = money.Balance(moneyLeft);
     ShowMoney();
-    return true;
+    return paid;
 }
 
 bool VexShop::CanUpgrade(const UpgradeStat& stat) const {
@@ -348,10 +351,11 @@ bool VexShop::CanSelectItem() const {
 void VexShop::Upgrade(const UpgradeStat& stat) {
     VexPlayer* p = ShownPlayer();
     if (!CanUpgrade(stat)) return;
+    // The price and the step it buys are stored together or not at all.
+    Platform::Settings::Transaction upgrade;
+    if (!SpendOnUpgrade()) return;
     stat.set(*p, stat.Stepped(stat.get(*p), this->*stat.cap));
     SaveToItems(p->gameObject().ref());
-    Platform::Settings::Transaction upgrade;
-    SpendOnUpgrade();
     StoreUpgrade(stat, *p, UpgradeWrite::Bought);
     upgrade.Commit();
     ShowStat(stat, *p);

@@ -13,6 +13,7 @@
 // name, is the key of the unit's lock state.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -143,11 +144,12 @@ private:
     // One step of `stat` on the shown unit (see CanUpgrade), paid, stored and shown.
     void Upgrade(const UpgradeStat& stat);
     bool CanUpgrade(const UpgradeStat& stat) const;
-    // Takes `moneyLeft` -= the step price and stores it; false (nothing spent) when short.
+    // Takes the step price off the stored money; false (nothing spent) when it holds less.
     bool SpendOnUpgrade();
     void ApplyStoredUpgrades();
 
     bool setUp_ = false;
+    std::uint64_t storeSeen_ = 0;  // the store's revision the shown money was read at
     // Cached interface names, interned once.
     Platform::Name changeAxis_, selectButton_;
 };

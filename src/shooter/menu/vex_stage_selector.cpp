@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "shooter/vex_keys.h"
+#include "shooter/vex_stored.h"
 
 namespace Vexmoor {
 
@@ -74,7 +75,7 @@ void VexStageSelector::Start() {
         stage.highscore = Platform::RoundHalfEven(SaneScore(Settings::GetFloat(key, 0), key));
         totalStars += StarsOf(stage);
     }
-    currentStage = Settings::GetInt(stageSettingKey, currentStage);
+    currentStage = Stored::CurrentStage(stageSettingKey).Get(currentStage);
     if (currentStage < 0 || currentStage >= int(stages.size())) {
         Platform::Log::Warning("Stored \"" + stageSettingKey + "\" names no stage; choosing the first");
         currentStage = 0;
@@ -105,7 +106,7 @@ void VexStageSelector::ChangeStage(int changeValue) {
     currentStage = Platform::SaturatingAdd(currentStage, changeValue);
     if (currentStage > last) currentStage = 0;
     if (currentStage < 0) currentStage = last;
-    Settings::SetInt(stageSettingKey, currentStage);
+    Stored::CurrentStage(stageSettingKey).Choose(currentStage);
 
     const Types::Stage& stage = stages[std::size_t(currentStage)];
     const int stars = StarsOf(stage);

@@ -110,7 +110,7 @@ TEST_F(LocalizationTest, AnUnknownLanguageIsRejectedAndAnUnknownStoredOneFallsBa
         EXPECT_FALSE(Localization::SetCurrentLanguage("chinese"));
         EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Unknown language \"chinese\""));
         EXPECT_EQ(Localization::CurrentLanguage(), "Chinese");
-        Settings::SetString("Language", "Klingon");
+        Settings::Store().SetString("Language", "Klingon");
     }
     Log::Clear();
     Engine engine(options);

@@ -233,6 +233,47 @@ std::string TablesIn(const std::string& file) {
     return names;
 }
 
+// Two sessions open on one file, each writing in turn: every write is joined to what the file
+// holds when it reaches it, never to what the session read at its start.
+TEST_F(SettingsStoreTest, TwoSessionsOnOneFileKeepEachOthersChanges) {
+    {
+        SettingsStore saved(path);
+        saved.SetInt("Money", 5000);
+        saved.SetFloat("Best", 900);
+        saved.SetFloat("Fastest", 30);
+        saved.SetInt("Stage", 1);
+    }
+    SettingsStore first(path), second(path);
+    first.AddInt("Money", 700);
+    second.AddInt("Money", 2005);
+    second.AddInt("Money", -1000);
+    first.RaiseFloat("Best", 1200);
+    second.RaiseFloat("Best", 1000);  // below the first session's record, above its own start
+    first.KeepBetter("Fastest", 25.0f, Better::Smaller);
+    second.KeepBetter("Fastest", 28.0f, Better::Smaller);
+    first.SeedInt("Seeded", 3);
+    second.SeedInt("Seeded", 4);
+    first.SetInt("Stage", 2);
+    second.SetInt("Stage", 3);  // a choice: the last one made stands
+    {
+        SettingsTransaction buy(first);
+        first.AddInt("Money", -500);
+        first.RaiseInt("Unlocked", 1);
+        buy.Commit();
+    }
+    EXPECT_EQ(first.GetInt("Money"), 5000 + 700 + 2005 - 1000 - 500);  // each write reads back the file
+    EXPECT_FLOAT_EQ(second.GetFloat("Best"), 1200);
+    EXPECT_EQ(second.GetInt("Seeded"), 3);
+
+    SettingsStore file(path);
+    EXPECT_EQ(file.GetInt("Money"), 6205);
+    EXPECT_FLOAT_EQ(file.GetFloat("Best"), 1200);
+    EXPECT_FLOAT_EQ(file.GetFloat("Fastest"), 25);
+    EXPECT_EQ(file.GetInt("Seeded"), 3);
+    EXPECT_EQ(file.GetInt("Stage"), 3);
+    EXPECT_EQ(file.GetInt("Unlocked"), 1);
+}
+
 TEST_F(SettingsStoreTest, AnUnsoundFileIsMovedAsideWithAWarningAndAFreshStoreStarts) {
     for (const char* how : {"garbage", "truncated", "zero length", "foreign table", "another program's tables",
                             "unkeyed table", "foreign constraint", "folder", "dangling link"}) {

@@ -16,16 +16,16 @@ TEST(SettingsTest, TheEngineKeepsSettingsInItsDataFolder) {
     options.dataDir = folder.File("data");
     {
         Engine engine(options);
-        Settings::SetInt("Money", 300);
+        Settings::Store().SetInt("Money", 300);
         {
             Settings::Transaction buy;
-            Settings::SetInt("Money", 100);
-            Settings::SetInt("RezoruUnlock", 1);
+            Settings::Store().SetInt("Money", 100);
+            Settings::Store().SetInt("RezoruUnlock", 1);
             buy.Commit();
         }
-        Settings::SetFloat("SoundVolume", 0.5f);
-        Settings::SetString("pov_trigger", "Revive");
-        Settings::DeleteKey("SoundVolume");
+        Settings::Store().SetFloat("SoundVolume", 0.5f);
+        Settings::Store().SetString("pov_trigger", "Revive");
+        Settings::Store().DeleteKey("SoundVolume");
     }
     EXPECT_TRUE(std::filesystem::exists(options.dataDir + "/settings.db"));
     Engine engine(options);
@@ -40,7 +40,7 @@ TEST(SettingsTest, TheEngineKeepsSettingsInItsDataFolder) {
 TEST(SettingsTest, AnEngineWithoutDataFolderKeepsSettingsInMemory) {
     {
         Engine engine;
-        Settings::SetInt("Money", 5);
+        Settings::Store().SetInt("Money", 5);
         EXPECT_EQ(Settings::GetInt("Money"), 5);
         EXPECT_TRUE(Settings::Store().path().empty());
     }

@@ -45,8 +45,8 @@ protected:
 };
 
 TEST_F(ChosenUnitTest, TheShopsUnitPlaysTheNextGameWithItsUpgrades) {
-    Settings::SetInt("Ardo_Warden_health", 5);
-    Settings::SetFloat("Ardo_Warden_shotDamage", 5.66f);
+    Settings::Store().SetInt("Ardo_Warden_health", 5);
+    Settings::Store().SetFloat("Ardo_Warden_shotDamage", 5.66f);
     KeptShop();
     Load();
     VexPlayer* player = Player();

@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(ShopTest, HealthRisesToTheLargestUnitsHealthOneStepPerFiveThousand) {
-    Settings::SetInt("Money", 12000);
+    Settings::Store().SetInt("Money", 12000);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}, {"Tank", 5, 5, 0.2f, 1, 0}});
     EXPECT_EQ(shop.healthMax, 5);
     EXPECT_EQ(Shown(shop, "Base/Stats/Health/Text"), "3");
@@ -118,7 +118,7 @@ TEST_F(ShopTest, HealthRisesToTheLargestUnitsHealthOneStepPerFiveThousand) {
     EXPECT_EQ(Settings::GetInt("Ardo_Scout_health", -1), 5);
     EXPECT_EQ(Shown(shop, "Base/Stats/Health/Text"), "5");
 
-    Settings::SetInt("Money", 0);
+    Settings::Store().SetInt("Money", 0);
     shop.ChangeItem(1);
     shop.moneyLeft = 100000;
     shop.AddHealth();
@@ -127,7 +127,7 @@ TEST_F(ShopTest, HealthRisesToTheLargestUnitsHealthOneStepPerFiveThousand) {
 }
 
 TEST_F(ShopTest, DamageRisesInThirdsUpToTheCap) {
-    Settings::SetInt("Money", 100000);
+    Settings::Store().SetInt("Money", 100000);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}, {"Tank", 3, 6, 0.2f, 1, 0}});
     for (const char* expected : {"5.33", "5.66", "5.99", "6", "6"}) {
         shop.AddShootDamage();
@@ -138,7 +138,7 @@ TEST_F(ShopTest, DamageRisesInThirdsUpToTheCap) {
 }
 
 TEST_F(ShopTest, FireRateNumberShowsHowMuchFasterThanTheFloorRoundedUp) {
-    Settings::SetInt("Money", 100000);
+    Settings::Store().SetInt("Money", 100000);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}});
     EXPECT_EQ(Shown(shop, "Base/Stats/FireRate/Text"), "5");
     shop.AddFireRate();
@@ -155,7 +155,7 @@ TEST_F(ShopTest, FireRateNumberShowsHowMuchFasterThanTheFloorRoundedUp) {
 }
 
 TEST_F(ShopTest, AnUpgradeNeedsTheFullStepPrice) {
-    Settings::SetInt("Money", 4999);
+    Settings::Store().SetInt("Money", 4999);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}, {"Tank", 9, 9, 0.2f, 1, 0}});
     EXPECT_FALSE(shop.CanAddHealth() || shop.CanAddShootDamage() || shop.CanAddFireRate());
     shop.AddHealth();
@@ -164,6 +164,7 @@ TEST_F(ShopTest, AnUpgradeNeedsTheFullStepPrice) {
     EXPECT_EQ(Template(shop, 0).health, 3);
     EXPECT_EQ(shop.moneyLeft, 4999);
 
+    Settings::Store().SetInt("Money", 5000);  // the shop spends what the store holds
     shop.moneyLeft = 5000;
     EXPECT_TRUE(shop.CanAddHealth() && shop.CanAddShootDamage() && shop.CanAddFireRate());
     shop.AddHealth();
@@ -179,7 +180,7 @@ TEST_F(ShopTest, AnUpgradeNeedsTheFullStepPrice) {
 }
 
 TEST_F(ShopTest, BuyingLeavesTheChangeAndASecondPressChoosesAndCloses) {
-    Settings::SetInt("Money", 1200);
+    Settings::Store().SetInt("Money", 1200);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}, {"Tank", 5, 5, 0.2f, 0, 1000}});
     shop.ChangeItem(1);
     EXPECT_EQ(Shown(shop, "Base/Price"), "1000$");
@@ -202,7 +203,7 @@ TEST_F(ShopTest, BuyingLeavesTheChangeAndASecondPressChoosesAndCloses) {
 }
 
 TEST_F(ShopTest, TooLittleMoneyBuysNothing) {
-    Settings::SetInt("Money", 999);
+    Settings::Store().SetInt("Money", 999);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 0, 1000}});
     EXPECT_FALSE(shop.CanSelectItem());
     shop.SelectItem();
@@ -230,10 +231,10 @@ TEST_F(ShopTest, PagingWrapsBothWaysAndAHeldKeyPagesOnce) {
 }
 
 TEST_F(ShopTest, StoredUpgradesAndTheChosenUnitAreTakenAtSetUp) {
-    Settings::SetInt("Ardo_Scout_health", 4);
-    Settings::SetInt("Ardo_Tank_health", 70000000);  // past the cap: held to it
-    Settings::SetFloat("Ardo_Tank_fireRate", 0.12f);
-    Settings::SetInt("Ardentor_CurrentPlayer", 1);
+    Settings::Store().SetInt("Ardo_Scout_health", 4);
+    Settings::Store().SetInt("Ardo_Tank_health", 70000000);  // past the cap: held to it
+    Settings::Store().SetFloat("Ardo_Tank_fireRate", 0.12f);
+    Settings::Store().SetInt("Ardentor_CurrentPlayer", 1);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}, {"Tank", 5, 5, 0.2f, 1, 0}});
     EXPECT_EQ(shop.healthMax, 5);  // caps come from the templates before the stored upgrades
     EXPECT_EQ(Template(shop, 0).health, 4);
@@ -247,7 +248,7 @@ TEST_F(ShopTest, StoredUpgradesAndTheChosenUnitAreTakenAtSetUp) {
 }
 
 TEST_F(ShopTest, AStoredUnitIndexOutsideTheListIsReplacedWithAWarning) {
-    Settings::SetInt("Ardentor_CurrentPlayer", 9);
+    Settings::Store().SetInt("Ardentor_CurrentPlayer", 9);
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}, {"Tank", 5, 5, 0.2f, 1, 0}});
     EXPECT_EQ(shop.currentItem, 0);
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Ardentor_CurrentPlayer"));
@@ -265,9 +266,9 @@ TEST_F(ShopTest, ASecondShopGivesWayToTheOneKeptFromAnEarlierScene) {
 }
 
 TEST_F(ShopTest, DamagedStoredUpgradesAreReplacedByTheUnitsOwnValues) {
-    Settings::SetInt("Ardo_Scout_health", 0);
-    Settings::SetFloat("Ardo_Scout_fireRate", -1);
-    Settings::SetFloat("Ardo_Scout_shotDamage", std::nanf(""));
+    Settings::Store().SetInt("Ardo_Scout_health", 0);
+    Settings::Store().SetFloat("Ardo_Scout_fireRate", -1);
+    Settings::Store().SetFloat("Ardo_Scout_shotDamage", std::nanf(""));
     VexShop& shop = Open({{"Scout", 3, 5, 0.2f, 1, 0}});
     EXPECT_EQ(Template(shop, 0).health, 3);
     EXPECT_FLOAT_EQ(Template(shop, 0).fireRate, 0.2f);

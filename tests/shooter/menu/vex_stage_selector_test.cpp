@@ -69,7 +69,7 @@ protected:
         return s;
     }
     static void Best(const char* scene, float score) {
-        Settings::SetFloat(std::string(scene) + "Ardentor_HighScore", score);
+        Settings::Store().SetFloat(std::string(scene) + "Ardentor_HighScore", score);
     }
     static std::string Title(VexStageSelector& s) { return s.starTextObject->text; }
     static std::string Score(VexStageSelector& s) { return s.highScoreText->text; }
@@ -162,9 +162,9 @@ TEST_F(StageSelectorTest, TheStoredBestIsShownRoundedHalfToEven) {
 }
 
 TEST_F(StageSelectorTest, OnlyVictoriesCountAndDamagedValuesCountAsNothing) {
-    Settings::SetFloat("Level1HighScore", 900);  // a game-over best
-    Settings::SetFloat("Level2Ardentor_HighScore", -50);
-    Settings::SetInt("Ardentor_CurrentStage", 7);
+    Settings::Store().SetFloat("Level1HighScore", 900);  // a game-over best
+    Settings::Store().SetFloat("Level2Ardentor_HighScore", -50);
+    Settings::Store().SetInt("Ardentor_CurrentStage", 7);
     VexStageSelector& s = Menu({MakeStage("ONE", "Level1"), MakeStage("TWO", "Level2")});
     EXPECT_EQ(s.totalStars, 0);
     EXPECT_EQ(s.stages[1].highscore, 0);
