@@ -104,12 +104,12 @@ BulletWorld::ShapeParams BulletWorld::ReadParams(const Collider& c, Vec3 scale) 
     return p;
 }
 
-Vec3 BulletWorld::ShapeCenter(const ShapeParams& p, Vec3 position, Quat rotation) {
+inline Vec3 BulletWorld::ShapeCenter(const ShapeParams& p, Vec3 position, Quat rotation) {
     const Vec3 offset = p.center * p.scale;
     return offset == Vec3(0) ? position : position + rotation * offset;
 }
 
-float BulletWorld::SphereRadius(const ShapeParams& p) {
+inline float BulletWorld::SphereRadius(const ShapeParams& p) {
     const Vec3 s = glm::abs(p.scale);
     return std::max(std::fabs(p.dims.x) * std::max({s.x, s.y, s.z}), kMinExtent);
 }
@@ -232,6 +232,7 @@ void BulletWorld::AddStandAlone(std::int32_t slot) {
     e.dense = std::int32_t(standAlone_.size());
     standAlone_.push_back(&e);
     volumes_.emplace_back();
+    spheres_.emplace_back();
     bounds_.emplace_back();
     triggers_.push_back(e.params.trigger);
     owners_.push_back({e.id, e.object});
@@ -249,11 +250,13 @@ void BulletWorld::RemoveStandAlone(std::int32_t slot) {
     standAlone_[hole] = last;
     last->dense = e.dense;
     volumes_[hole] = volumes_.back();
+    spheres_[hole] = spheres_.back();
     bounds_[hole] = bounds_.back();
     triggers_[hole] = triggers_.back();
     owners_[hole] = owners_.back();
     standAlone_.pop_back();
     volumes_.pop_back();
+    spheres_.pop_back();
     bounds_.pop_back();
     triggers_.pop_back();
     owners_.pop_back();
@@ -264,6 +267,7 @@ void BulletWorld::RemoveStandAlone(std::int32_t slot) {
 // step, so anything that changes the stand-alone part first cuts them off.
 void BulletWorld::DropBodyVolumes() {
     volumes_.resize(standAlone_.size());
+    spheres_.resize(standAlone_.size());
     bounds_.resize(standAlone_.size());
     triggers_.resize(standAlone_.size());
     owners_.resize(standAlone_.size());
@@ -290,17 +294,29 @@ void BulletWorld::PlaceStaleInBullet(bool triggersToo) {
 
 void BulletWorld::PlaceVolume(std::size_t dense) {
     const ColliderEntry& e = *standAlone_[dense];
-    OverlapVolume& v = volumes_[dense];
     if (e.params.kind == ColliderKind::Sphere) {
         // The most common mover: only a centre and a radius to write (what MakeVolume makes).
-        v.kind = VolumeKind::Sphere;
-        v.center = ShapeCenter(e.params, e.position, e.rotation);
-        v.radius = SphereRadius(e.params);
-        bounds_[dense] = {v.center - Vec3(v.radius), v.center + Vec3(v.radius)};
+        const Vec3 center = ShapeCenter(e.params, e.position, e.rotation);
+        const float radius = SphereRadius(e.params);
+        spheres_[dense] = Vec4(center, radius);
+        bounds_[dense] = {center - Vec3(radius), center + Vec3(radius)};
         return;
     }
-    v = MakeVolume(e.params, e.position, e.rotation);
-    bounds_[dense] = v.bounds();
+    volumes_[dense] = MakeVolume(e.params, e.position, e.rotation);
+    spheres_[dense] = Vec4(0, 0, 0, -1);
+    bounds_[dense] = volumes_[dense].bounds();
+}
+
+bool BulletWorld::VolumesOverlap(std::size_t a, std::size_t b) const {
+    const Vec4 sa = spheres_[a], sb = spheres_[b];
+    if (sa.w >= 0 && sb.w >= 0) {
+        // As Overlap does for two spheres.
+        const Vec3 d = Vec3(sa) - Vec3(sb);
+        const float reach = sa.w + sb.w;
+        return glm::dot(d, d) < reach * reach;
+    }
+    return Overlap(sa.w >= 0 ? OverlapVolume::Sphere(Vec3(sa), sa.w) : volumes_[a],
+                   sb.w >= 0 ? OverlapVolume::Sphere(Vec3(sb), sb.w) : volumes_[b]);
 }
 
 void BulletWorld::FindTriggerTouches() {
@@ -311,7 +327,9 @@ void BulletWorld::FindTriggerTouches() {
         const BodyEntry& b = *bodies_[std::size_t(slot)];
         for (std::int32_t cs : b.colliders) {
             volumes_.push_back(MakeVolume(colliders_[std::size_t(cs)]->params, b.position, b.rotation));
-            bounds_.push_back(volumes_.back().bounds());
+            const OverlapVolume& v = volumes_.back();
+            spheres_.push_back(v.kind == VolumeKind::Sphere ? Vec4(v.center, v.radius) : Vec4(0, 0, 0, -1));
+            bounds_.push_back(v.bounds());
             triggers_.push_back(0);
             owners_.push_back({b.id, b.object});
         }
@@ -323,8 +341,8 @@ void BulletWorld::FindTriggerTouches() {
     for (std::size_t k = 0; k < candidates.size(); ++k) {
         if (k + kPairAhead < candidates.size()) {
             const TriggerGrid::Pair& ahead = candidates[k + kPairAhead];
-            __builtin_prefetch(&volumes_[ahead.first]);
-            __builtin_prefetch(&volumes_[ahead.second]);
+            __builtin_prefetch(&spheres_[ahead.first]);
+            __builtin_prefetch(&spheres_[ahead.second]);
             __builtin_prefetch(&owners_[ahead.first]);
             __builtin_prefetch(&owners_[ahead.second]);
         }
@@ -332,8 +350,7 @@ void BulletWorld::FindTriggerTouches() {
         const Owner& a = owners_[p.first];
         const Owner& b = owners_[p.second];
         // Recorded without a branch on the answer, which goes either way at random.
-        tracker_.TouchIf((a.object != b.object) & Overlap(volumes_[p.first], volumes_[p.second]), a.id, a.object, b.id,
-                         b.object);
+        tracker_.TouchIf((a.object != b.object) & VolumesOverlap(p.first, p.second), a.id, a.object, b.id, b.object);
     }
 }
 

@@ -148,6 +148,8 @@ private:
     // Where the shape's centre lies for an object at `position`, turned by `rotation`.
     static Vec3 ShapeCenter(const ShapeParams& p, Vec3 position, Quat rotation);
     static float SphereRadius(const ShapeParams& p);
+    // Whether the trigger pass's volumes at `a` and `b` overlap.
+    bool VolumesOverlap(std::size_t a, std::size_t b) const;
 
     void Tag(btCollisionObject& o, GameObject* owner, std::int32_t slot, SlotKind kind, std::uint32_t id);
     void AddStandAlone(std::int32_t slot);
@@ -184,7 +186,11 @@ private:
     // The trigger pass's arrays: the stand-alone colliders in standAlone_ order, kept from step to
     // step and placed again only when one moves or changes, then the bodies' colliders, made
     // afresh each step.
+    // A sphere, the common mover, is kept as its centre and radius in `spheres_` alone (its entry in
+    // `volumes_` is left as it is and never read); anything else has a radius below 0 there and its
+    // shape in `volumes_`. A moving sphere then writes 16 bytes, not a whole volume.
     std::vector<OverlapVolume> volumes_;
+    std::vector<Vec4> spheres_;
     std::vector<Bounds> bounds_;
     std::vector<unsigned char> triggers_;
     std::vector<Owner> owners_;
