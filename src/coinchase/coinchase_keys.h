@@ -11,6 +11,8 @@ inline constexpr const char* kGameScene = "PelGame";
 
 // The stored best score: the active scene's name followed directly by this suffix (a float).
 inline constexpr const char* kHighScoreSuffix = "Quillby_HighScore";
+// Set once a player has read the how-to card of the garden; its first game shows the card.
+inline constexpr const char* kHowToSeenKey = "Quillby_HowToSeen";
 
 // Tags.
 inline constexpr const char* kGameControllerTag = "GameController";

@@ -1,6 +1,7 @@
 // Set-up and the per-frame loop of the coin-chase controller. The frame runs, in this order: the
 // rolling score; the start delay (nothing else runs during it); after the end only the confirm
-// and pause buttons; otherwise the pause key, the target from input, clamped to the play area
+// and pause buttons (an end screen whose focused button takes the confirm key presses that
+// button instead, so Enter on its menu button goes to the menu); otherwise the pause key, the target from input, clamped to the play area
 // and handed to the character, the item timer, and the enemy timer (which stands still while the
 // level's enemy limit is reached).
 #include "coinchase/controller/pel_game_controller.h"
@@ -13,6 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/event_system.h"
 
 namespace Pelbrook {
 
@@ -155,6 +157,16 @@ void PelGameController::Start() {
     if (GameObject* effect = readyGoEffect.Get()) gameObject().world().Instantiate(*effect);
 }
 
+bool PelGameController::EndScreenTakesConfirm() const {
+    const EventSystem* events = EventSystem::current();
+    if (!events || !events->sendNavigationEvents || events->submitButton != confirmButtonName_) return false;
+    const GameObject* focus = events->currentSelectedGameObject();
+    if (!focus || !focus->activeInHierarchy()) return false;
+    for (const ObjectRef& screen : {gameOverCanvas, gameSuccessCanvas})
+        if (const GameObject* s = screen.Get(); s && s->activeInHierarchy() && focus->IsChildOf(*s)) return true;
+    return false;
+}
+
 void PelGameController::Update() {
     const float dt = Time::deltaTime();
     if (scoreCount < score) {
@@ -166,7 +178,7 @@ void PelGameController::Update() {
         return;
     }
     if (isGameOver) {
-        if (Input::GetButtonDown(confirmButtonName_)) Restart();
+        if (Input::GetButtonDown(confirmButtonName_) && !EndScreenTakesConfirm()) Restart();
         if (Input::GetButtonDown(pauseButtonName_)) SceneManager::LoadScene(mainMenuLevelName);
         return;
     }

@@ -136,6 +136,8 @@ public:
     static void Describe(Platform::ClassBuilder<PelGameController>& b);
 
 private:
+    // Whether a shown end screen's focused button gets the confirm key from the event system.
+    bool EndScreenTakesConfirm() const;
     // The input step of the frame: the new target from joystick, keys or pointer.
     void UpdateTarget();
     void KeyStep();

@@ -2,7 +2,6 @@
 
 #include "coinchase/coinchase_keys.h"
 #include "coinchase/controller/pel_game_controller.h"
-#include "coinchase/pel_pause.h"
 #include "coinchase/pel_shake_camera.h"
 #include "coinchase/types/game_area.h"
 #include "platform/audio/audio_source.h"
@@ -94,14 +93,10 @@ void BuildGarden(SceneContext& scene, const GardenPlan& plan) {
     start.SetPosition(Vec3(0, 0, (Types::BottomEdge(plan.area) + Types::TopEdge(plan.area)) * 0.5f));
     start.SetEulerAngles(Vec3(0, 180, 0));  // facing the camera
 
-    // The start waits, paused, under the how-to card.
-    GameObject& pause = world.CreateObject("StartPause");
-    pause.AddComponent<PelPause>();
-
     GameObject& controllerObject = world.CreateObject("GameController");
     controllerObject.SetTag(Name(Keys::kGameControllerTag));
     controllerObject.AddComponent<AudioSource>([](AudioSource& s) { s.playOnAwake = false; });
-    const GardenHud hud = MakeGardenHud(world, controllerObject, pause, plan, sounds);
+    const GardenHud hud = MakeGardenHud(world, controllerObject, plan, sounds);
 
     controllerObject.AddComponent<PelGameController>([&](PelGameController& c) {
         c.joystickControl = hud.joystick;
@@ -119,9 +114,9 @@ void BuildGarden(SceneContext& scene, const GardenPlan& plan) {
         c.readyGoEffect = hud.readyGo->ref();
         c.startDelay = plan.startDelay;
         c.mainMenuLevelName = Keys::kMenuScene;
-        // Enter reaches the screens through the event system, on the focused button; a confirm
-        // key of the controller's own would restart even with the main-menu button chosen.
-        c.confirmButton = "";
+        // Enter restarts as soon as the game has ended; once an end screen is up it presses the
+        // screen's focused button instead (the controller leaves the key to it).
+        c.confirmButton = "Submit";
         c.gameCanvas = hud.gameCanvas->ref();
         c.progressCanvas = hud.progress->ref();
         c.pauseCanvas = hud.pauseCanvas->ref();

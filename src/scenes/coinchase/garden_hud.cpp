@@ -12,6 +12,7 @@
 #include "common/text_by_platform.h"
 #include "platform/animation/animation.h"
 #include "platform/localization/localization.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -102,6 +103,12 @@ GameObject& GameCanvas(World& world, GameObject& controller, const GardenPlan& p
     ClickSound(pause, controller, sounds.click);
 
     hud.joystickSwitch = &SteeringSwitch(canvas, controller, sounds);
+    // Opens the how-to card; the arrows steer during play, so it takes no key focus.
+    hud.helpButton = &Kit::MakeButton(canvas, "HelpButton",
+                                      Spot(Place::At({1, 1}, {-24, -234}, {96, 96}), Place::At({1, 1}, {-236, -18}, {96, 96})), "?",
+                                      Palette::kButton, Type::kHeading, Palette::kInk);
+    hud.helpButton->navigation = NavigationMode::None;
+    ClickSound(*hud.helpButton, controller, sounds.click);
 
     Image& pad = Kit::MakePanel(canvas, "Joystick", Spot(Place::At({0, 0}, {50, 50}, {240, 240}), Place::At({0, 0}, {40, 140}, {260, 260})),
                                 Palette::WithAlpha(Palette::kText, 0.28f));
@@ -138,21 +145,27 @@ GameObject& PauseScreen(World& world, GameObject& controller, const GardenSounds
     return *popup.canvas;
 }
 
-// The game-over and success screens: the title, the score and the best (under "Base/Texts", where
-// the controller writes them), restart and main menu. The game-over card keeps the first row of
-// its button column free ("Card/Actions/ReviveSlot") for a revive button.
+// The game-over and success screens, the kit's end screen: the score counting up (the controller
+// writes its "SCORE" and "HIGH SCORE" lines under "Base/Texts", where it looks them up), the
+// stars the score earned, NEW BEST, then restart and main menu. The game-over card keeps the
+// first row of its button column ("Card/Actions/ReviveSlot") for a revive button.
 GameObject& EndScreen(World& world, const char* name, const char* title, Color color, GameObject& controller,
-                      const GardenSounds& sounds, bool reviveSlot) {
-    Kit::Popup popup = Kit::MakePopup(world, name, Kit::Phrase(title), color, {660, 600}, {660, 700}, 260);
-    GameObject& base = Kit::MakeElement(*popup.canvas, "Base", Spot(Place::Centre({0, 0}, {660, 600}), Place::Centre({0, 0}, {660, 700})));
-    GameObject& texts = Kit::MakeElement(base, "Texts", Place::At({0.5f, 1}, {0, -130}, {620, 110}));
-    Kit::MakeLabel(texts, "TextScore", Place::At({0.5f, 1}, {0, 0}, {620, 60}), Localization::GetText(Keys::kScorePhrase) + " 0",
-                   Type::kHeading, Palette::kText);
-    Kit::MakeLabel(texts, "TextHighScore", Place::At({0.5f, 1}, {0, -62}, {620, 44}),
-                   Localization::GetText(Keys::kHighScorePhrase) + " 0", Type::kButton, Palette::kGold);
-    if (reviveSlot)
-        MakeReviveButton<Ads::Wispelle_AdsTrigger>(
-            Kit::MakeElement(*popup.actions, "ReviveSlot", Place::At({0.5f, 1}, {0, 0}, {380, 76})));
+                      const GardenPlan& plan, const GardenSounds& sounds, bool reviveSlot) {
+    Kit::EndScreenOptions options;
+    options.title = Kit::Phrase(title);
+    options.titleColor = color;
+    options.stars = int(plan.starScores.size());
+    options.figuresPath = "Base/Texts";
+    options.scoreName = "TextScore";
+    options.bestName = "TextHighScore";
+    options.earned = false;  // the garden pays no money
+    Kit::EndScreen screen = Kit::MakeEndScreen(world, name, options);
+    Kit::Popup& popup = screen.popup;
+    popup.canvas->AddComponent<GardenEndScreenFeed>([&](GardenEndScreenFeed& f) {
+        f.show = screen.show;
+        f.starScores.assign(plan.starScores.begin(), plan.starScores.end());
+    });
+    if (reviveSlot) MakeReviveButton<Ads::Wispelle_AdsTrigger>(*screen.reviveSlot);
     Button& restart = Kit::AddAction(popup, "RestartButton", Kit::Phrase("RESTART"), true);
     Bind(restart, controller, "Restart");
     Button& menu = Kit::AddAction(popup, "MenuButton", Kit::Phrase("MAIN MENU"));
@@ -200,7 +213,7 @@ GameObject& ReadyGoBanner(World& world, const GardenPlan& plan, const GardenSoun
 }
 
 // The card over the paused start: how to steer, what to grab and to dodge, the power-ups.
-GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& plan, const GardenSounds& sounds) {
+GameObject& HowToCardScreen(World& world, GameObject& controller, const GardenPlan& plan, const GardenSounds& sounds) {
     constexpr float kActionsTop = 540, kPortraitActionsTop = 790;
     Kit::Popup popup =
         Kit::MakePopup(world, "HowToCanvas", Kit::Phrase("HOW TO PLAY"), Palette::kGold, {980, 640}, {680, 1000}, kActionsTop, 6);
@@ -242,10 +255,10 @@ GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& p
     // A tap or click anywhere lets the game go too, as does Enter or the pad's A on the button.
     Button& anywhere = Kit::MakeButton(*popup.canvas, "TapAnywhere", Place::Stretch(), "", Palette::kClear);
     anywhere.navigation = NavigationMode::None;
-    popup.canvas->AddComponent<HowToCard>([&](HowToCard& h) { h.pause = pause.ref(); });
+    popup.canvas->AddComponent<HowToCard>([&](HowToCard& h) { h.controller = controller.ref(); });
     for (Button* b : {&play, &anywhere}) {
         Bind(*b, *popup.canvas, "Dismiss");
-        ClickSound(*b, pause, sounds.click);
+        ClickSound(*b, controller, sounds.click);
     }
     popup.canvas->AddComponent<Pelbrook::PelSelectButton>([&](Pelbrook::PelSelectButton& s) { s.selectedButton = play.gameObject().ref(); });
     return *popup.canvas;
@@ -253,17 +266,23 @@ GameObject& HowToCardScreen(World& world, GameObject& pause, const GardenPlan& p
 
 }  // namespace
 
-GardenHud MakeGardenHud(World& world, GameObject& controller, GameObject& pause, const GardenPlan& plan,
-                        const GardenSounds& sounds) {
+GardenHud MakeGardenHud(World& world, GameObject& controller, const GardenPlan& plan, const GardenSounds& sounds) {
     GardenHud hud{};
     hud.gameCanvas = &GameCanvas(world, controller, plan, sounds, hud);
     hud.pauseCanvas = &PauseScreen(world, controller, sounds);
-    hud.gameOverCanvas = &EndScreen(world, "GameOverCanvas", "GAME OVER", Palette::kHeart, controller, sounds, true);
-    hud.successCanvas = &EndScreen(world, "GameSuccessCanvas", "GARDEN CLEARED!", Palette::kGold, controller, sounds, false);
+    hud.gameOverCanvas = &EndScreen(world, "GameOverCanvas", "GAME OVER", Palette::kHeart, controller, plan, sounds, true);
+    hud.successCanvas = &EndScreen(world, "GameSuccessCanvas", "GARDEN CLEARED!", Palette::kGold, controller, plan, sounds, false);
     hud.successCanvas->SetActive(false);
     hud.levelUpCanvas = &LevelUpBanner(world);
     hud.readyGo = &ReadyGoBanner(world, plan, sounds);
-    hud.howTo = &HowToCardScreen(world, pause, plan, sounds);
+    hud.howTo = &HowToCardScreen(world, controller, plan, sounds);
+    // Straight to the card: a hidden object takes no messages.
+    hud.helpButton->onClick.AddListener([card = hud.howTo->ref()] {
+        if (GameObject* o = card.Get())
+            if (HowToCard* h = o->GetComponent<HowToCard>()) h->Open();
+    });
+    // A player's first game opens on the card; later ones start at once (the help button has it).
+    hud.howTo->SetActive(!Settings::HasKey(Keys::kHowToSeenKey));
     return hud;
 }
 

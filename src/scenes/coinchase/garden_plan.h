@@ -2,6 +2,7 @@
 // power-ups, and the timings. The builder turns the plan into the scene; the plan is tuning.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct LevelPlan {
 struct GardenPlan {
     Platform::Rect area;  // edges: left, top, right, bottom
     std::vector<LevelPlan> levels;
+    std::array<int, 3> starScores{};  // the score each star of the end screens asks for
     std::vector<CritterKind> critters;
     std::vector<PowerPlan> powers;
     int coinValue = 10;

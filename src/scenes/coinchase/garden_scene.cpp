@@ -16,6 +16,8 @@ GardenPlan Garden() {
     GardenPlan g;
     g.area = Pelbrook::Types::GameArea(-6.5f, 5.0f, 6.5f, -4.0f);
     g.levels = {{150, 2}, {400, 3}, {750, 4}, {1200, 5}, {1800, 6}, {2500, 7}};
+    // A star for reaching the third level, for the fifth, and for clearing the garden.
+    g.starScores = {400, 1200, 2500};
     g.critters = {
         {.name = "Beetle", .speed = 1.4f, .wander = 4, .size = 1.0f, .skin = {0.85f, 0.18f, 0.16f, 1},
          .spots = {0.1f, 0.08f, 0.08f, 1}, .weight = 3, .shape = 0},

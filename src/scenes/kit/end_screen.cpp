@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/kit/arrangement.h"
+#include "scenes/kit/settle_keys.h"
 
 namespace Scenes::Kit {
 
@@ -64,8 +65,14 @@ EndScreen MakeEndScreen(World& world, std::string name, const EndScreenOptions& 
         screen.stars = MakeStars(canvas, "Stars", line(110, 175, 84), o.stars, 76, 18);
         for (Image* star : screen.stars) AddPop(star->gameObject());
     }
-    screen.score = &MakeLabel(canvas, o.scoreName, line(30, 270, 64), "0", Type::kHeading, Palette::kText);
-    screen.best = &MakeLabel(canvas, o.bestName, line(-30, 330, 40), "", Type::kButton, Palette::kGold);
+    GameObject* figures = &canvas;
+    for (std::size_t from = 0; from < o.figuresPath.size();) {
+        const std::size_t slash = std::min(o.figuresPath.find('/', from), o.figuresPath.size());
+        figures = &MakeElement(*figures, o.figuresPath.substr(from, slash - from), Place::Stretch());
+        from = slash + 1;
+    }
+    screen.score = &MakeLabel(*figures, o.scoreName, line(30, 270, 64), "0", Type::kHeading, Palette::kText);
+    screen.best = &MakeLabel(*figures, o.bestName, line(-30, 330, 40), "", Type::kButton, Palette::kGold);
     GameObject& badge = MakeElement(canvas, "NewBest", line(-78, 378, 40));
     MakePanel(badge, "Ribbon", Place::Centre({0, 0}, {220, 40}), Palette::kWin, false);
     MakeLabel(badge, "Label", Place::Centre({0, 0}, {220, 40}), o.newBest, Type::kBody, Palette::kInk);
@@ -73,6 +80,7 @@ EndScreen MakeEndScreen(World& world, std::string name, const EndScreenOptions& 
     badge.SetActive(false);
     screen.newBest = &badge;
     GameObject& money = MakeElement(canvas, "Money", line(-135, 435, 44));
+    money.SetActive(o.earned);
     // The caption ends where the figure starts, at the line's middle.
     MakeLabel(money, "Caption", Place::Centre({-140, 0}, {260, 44}), o.earnedCaption, Type::kBody, Palette::kTextDim,
               TextAnchor::MiddleRight);
@@ -82,6 +90,8 @@ EndScreen MakeEndScreen(World& world, std::string name, const EndScreenOptions& 
     screen.reviveSlot = &Slot(popup, "ReviveSlot");
     screen.nextSlot = &Slot(popup, "NextSlot");
 
+    // Keys held from play (hops, steering) do not move the card's focus as it comes up.
+    canvas.AddComponent<SettleKeys>();
     screen.show = &canvas.AddComponent<EndScreenShow>([&](EndScreenShow& s) {
         s.scoreText = screen.score;
         s.bestText = screen.best;

@@ -1,11 +1,12 @@
 // A game's end screen (game over or victory) and the show it puts on: the score counts up from
 // zero, the best follows with a NEW BEST badge when this game beat it, the money the game earned
-// counts up beside it, and a victory's stars light one by one.
+// counts up beside it, and a victory's stars light one by one. Keys and the game pad move the
+// card's focus only once it has settled (SettleKeys, settle_keys.h).
 //
 // The card, top to bottom: the title, the stars (when asked for), the score line, the best line
-// with its badge, the money line, then the actions column. Score and best are direct children of
-// the canvas under the names given, so a game controller that writes "SCORE 1200" into them by
-// name finds them; the show keeps the caption the game wrote and counts its number up.
+// with its badge, the money line, then the actions column. Score and best are children of the
+// canvas (or of the figures path given) under the names given, so a game controller that writes
+// "SCORE 1200" into them by name finds them; the show keeps the caption the game wrote and counts its number up.
 //
 // The actions column starts with two slots, hidden until filled, so buttons added later need no
 // new layout:
@@ -37,6 +38,10 @@ struct EndScreenOptions {
     int stars = 0;                     // how many star slots the card shows (0: none)
     std::string scoreName = "Score";   // the names of the score and best lines under the canvas
     std::string bestName = "Best";
+    // Where the score and best lines sit under the canvas: "" for its direct children, or a path
+    // of elements that fill it ("Base/Texts"), for a game that looks them up there.
+    std::string figuresPath;
+    bool earned = true;  // the money line (a game that pays nothing leaves it out)
     Words newBest = Phrase("NEW BEST");
     Words earnedCaption = Phrase("EARNED");
     std::string earnedUnit = "$";  // written after the earned figure

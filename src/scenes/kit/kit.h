@@ -30,6 +30,7 @@
 //   MakeStars                          a row of star images to light one by one
 //   MakeEndScreen (end_screen.h)       game over and victory: counting score, NEW BEST, money,
 //                                      stars, and slots for a revive and a next-stage button
+//   SettleKeys (settle_keys.h)         no key navigation on a screen until it has settled
 // Icons (icons.h): Heart, Disc, Star, Lock, white so that an image's colour tints them.
 //
 // A menu, in short:
@@ -50,6 +51,7 @@
 #include "scenes/kit/palette.h"
 #include "scenes/kit/place.h"
 #include "scenes/kit/popup_keys.h"
+#include "scenes/kit/settle_keys.h"
 #include "scenes/kit/type_sizes.h"
 #include "scenes/kit/ui_kit.h"
 #include "scenes/kit/widgets.h"

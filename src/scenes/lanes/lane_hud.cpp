@@ -115,8 +115,9 @@ GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int h
     Bind(pause, controller, "Pause");
 
     // The first hop's hint, worded for the device; it goes once the first row is scored.
+    // The wording for devices of no known kind (the editor, others) fits any of them.
     Text& hint = Kit::MakeLabel(canvas, "Hint", Spot(Place::At({0.5f, 0}, {-120, 140}, {800, 50}), Place::At({0.5f, 0}, {0, 380}, {680, 50})),
-                                "", Type::kBody + 4, Palette::kInk);
+                                "HOP FORWARD TO START", Type::kBody + 4, Palette::kInk);
     // The device's wording is a phrase, shown in the current language.
     hint.gameObject().AddComponent<Dunmarra::DunTextByPlatform>([](Dunmarra::DunTextByPlatform& t) {
         t.computerText = "ARROWS OR W A S D TO HOP";

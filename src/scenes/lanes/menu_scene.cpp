@@ -107,8 +107,9 @@ GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
     for (Button* b : {&level1, &endless}) MenuAudio::ClickSound(*b, clips.start);
     first = &level1;
 
-    Text& prompt = Kit::MakeLabel(main, "Prompt", Spot(Place::Centre({-260, -125}, {660, 40}), Place::Centre({0, -345}, {660, 40})), "",
-                                  Type::kBody, Palette::kText);
+    // The wording for devices of no known kind (the editor, others) fits any of them.
+    Text& prompt = Kit::MakeLabel(main, "Prompt", Spot(Place::Centre({-260, -125}, {660, 40}), Place::Centre({0, -345}, {660, 40})),
+                                  "CHOOSE A ROAD TO START", Type::kBody, Palette::kText);
     // The device's wording is a phrase, shown in the current language.
     prompt.gameObject().AddComponent<Dunmarra::DunTextByPlatform>([](Dunmarra::DunTextByPlatform& t) {
         t.computerText = "CLICK A ROAD TO START";

@@ -5,6 +5,7 @@
 
 #include "helpers/engine_fixture.h"
 #include "lanes/controller/dun_game_controller.h"
+#include "platform/device/device.h"
 #include "platform/localization/localization.h"
 #include "platform/standard_systems.h"
 #include "platform/ui/text.h"
@@ -38,6 +39,42 @@ TEST_F(LaneScreensTest, TheBestLineAndTheHintFollowAChangeOfLanguage) {
     EXPECT_EQ(TextAt("GameCanvas/Best"), Localization::GetText("BEST") + " 0");
     EXPECT_EQ(TextAt("GameCanvas/Hint"), Localization::GetText("ARROWS OR W A S D TO HOP"));
     EXPECT_NE(TextAt("GameCanvas/Hint"), "ARROWS OR W A S D TO HOP");
+}
+
+TEST(LaneDeviceWords, TheMenuPromptAndTheHopHintHaveAWordingOnEveryDevice) {
+    const struct {
+        DeviceKind kind;
+        const char* prompt;
+        const char* hint;
+    } devices[] = {
+        {DeviceKind::Desktop, "CLICK A ROAD TO START", "ARROWS OR W A S D TO HOP"},
+        {DeviceKind::Phone, "TAP A ROAD TO START", "SWIPE TO HOP"},
+        {DeviceKind::Console, "PRESS 'A' ON A ROAD TO START", "STICK OR D-PAD TO HOP"},
+        {DeviceKind::Editor, "CHOOSE A ROAD TO START", "HOP FORWARD TO START"},
+        {DeviceKind::Other, "CHOOSE A ROAD TO START", "HOP FORWARD TO START"},
+    };
+    for (const auto& d : devices) {
+        SCOPED_TRACE(std::string(Device::KindName(d.kind)));
+        Device::SetKind(d.kind);
+        Localization::SetCurrentLanguage("English");
+        Engine engine;
+        InstallStandardSystems(engine);
+        engine.LoadSceneNow("DunMenu");
+        engine.Step(1.0f / 60);
+        engine.Step(1.0f / 60);
+        const GameObject* prompt = engine.world().Find("MenuCanvas/Main/Prompt");
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->GetComponent<Text>()->text, d.prompt);
+        engine.LoadSceneNow("DunLevel1");
+        engine.Step(1.0f / 60);
+        engine.Step(1.0f / 60);
+        EXPECT_EQ(engine.world().Find("GameCanvas/Hint")->GetComponent<Text>()->text, d.hint);
+        Localization::SetCurrentLanguage("Chinese");
+        engine.Step(1.0f / 60);
+        EXPECT_EQ(engine.world().Find("GameCanvas/Hint")->GetComponent<Text>()->text, Localization::GetText(d.hint));
+        Localization::SetCurrentLanguage("English");
+    }
+    Device::SetKind(DeviceKind::Desktop);
 }
 
 TEST_F(LaneScreensTest, AGameOverCountsTheScoreUpWithNewBestAndTheCoinsEarned) {
