@@ -15,4 +15,7 @@ inline Platform::Record<float> HighScore(std::string_view scene) {
     return Platform::Record<float>(std::string(scene) + Keys::kHighScoreSuffix);
 }
 
+// Whether the player has read the garden's how-to card (its first game shows it).
+inline Platform::Unlock HowToSeen() { return Platform::Unlock(Keys::kHowToSeenKey); }
+
 }  // namespace Pelbrook::Stored

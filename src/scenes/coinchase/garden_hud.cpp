@@ -5,6 +5,7 @@
 #include "ads/ready_ads_trigger.h"
 #include "ads/wispelle_ads_trigger.h"
 #include "coinchase/coinchase_keys.h"
+#include "coinchase/coinchase_stored.h"
 #include "coinchase/pel_animate_ui.h"
 #include "common/play_sound.h"
 #include "common/remove_after_time.h"
@@ -12,7 +13,6 @@
 #include "common/text_by_platform.h"
 #include "platform/animation/animation.h"
 #include "platform/localization/localization.h"
-#include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -282,7 +282,7 @@ GardenHud MakeGardenHud(World& world, GameObject& controller, const GardenPlan& 
             if (HowToCard* h = o->GetComponent<HowToCard>()) h->Open();
     });
     // A player's first game opens on the card; later ones start at once (the help button has it).
-    hud.howTo->SetActive(!Settings::HasKey(Keys::kHowToSeenKey));
+    hud.howTo->SetActive(Pelbrook::Stored::HowToSeen().State(0) <= 0);
     return hud;
 }
 

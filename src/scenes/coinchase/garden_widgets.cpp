@@ -1,12 +1,11 @@
 #include "scenes/coinchase/garden_widgets.h"
 
-#include "coinchase/coinchase_keys.h"
+#include "coinchase/coinchase_stored.h"
 #include "coinchase/controller/pel_game_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/math.h"
 #include "platform/core/saturate.h"
 #include "platform/input/input.h"
-#include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "scenes/kit/end_screen.h"
 
@@ -38,7 +37,7 @@ void HowToCard::Dismiss() {
 
 void HowToCard::Close() {
     gameObject().SetActive(false);
-    if (!Settings::HasKey(Pelbrook::Keys::kHowToSeenKey)) Settings::SetInt(Pelbrook::Keys::kHowToSeenKey, 1);
+    if (const Platform::Unlock seen = Pelbrook::Stored::HowToSeen(); seen.State(0) <= 0) seen.TurnOn();
 }
 
 void HowToCard::Update() {
