@@ -2,14 +2,18 @@
 // and portrait) in Chinese, measured as drawn: each text's glyphs lie inside the window and a
 // line that does not wrap inside its own box, no two texts of one canvas overlap, no text is
 // drawn under 14 pixels, buttons lie inside the window and cover no other element's text, and a
-// stage's arena ring is in the camera's view. Glyphs are measured with the app's font, which needs a GL context: a hidden window.
+// game's play area (the stage's arena ring, the garden's lawn) is in the camera's view and fills
+// the window across or down but for a small margin. Glyphs are measured with the app's font, which needs a GL context: a hidden window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "coinchase/controller/pel_game_controller.h"
+#include "coinchase/types/game_area.h"
 #include "platform/backend/sdl_display_connection.h"
 #include "platform/backend/sdl_window.h"
 #include "platform/backend/text_layout.h"
@@ -26,6 +30,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "scenes/shooter/arena_camera.h"
 
 namespace {
 
@@ -216,16 +221,37 @@ void ScreenLayout::Check(const Screenful& s, const WindowSize& w, const char* la
                 << PathOf(b->gameObject()) << " covers \"" << texts[i]->text << "\" (" << PathOf(owner) << ")";
         }
 
-    // A stage: the posts round the arena, where enemies come in, are all in view.
-    if (std::string_view(s.scene).starts_with("Level"))
-        if (const Camera* camera = Camera::main(); camera && engine.world().Find("Ground"))
-            for (const ObjectRef& child : engine.world().Find("Ground")->children()) {
-                const GameObject* post = child.Get();
-                if (!post || post->name() != "Post") continue;
-                const Vec3 p = camera->WorldToScreenPoint(post->position());
-                EXPECT_TRUE(p.x > 0 && p.y > 0 && p.x < float(w.width) && p.y < float(w.height))
-                    << "a post of the arena's ring at " << p.x << ", " << p.y;
-            }
+    // A game's play area (the ring round the shooter's arena where enemies come in, and its posts;
+    // the garden's lawn) is all in view, and fills the window across or down but for a small margin.
+    std::vector<Vec3> playArea;
+    if (std::string_view(s.scene).starts_with("Level") && engine.world().Find("Ground")) {
+        for (const ObjectRef& child : engine.world().Find("Ground")->children())
+            if (const GameObject* post = child.Get(); post && post->name() == "Post") playArea.push_back(post->position());
+        if (const Camera* camera = Camera::main())
+            if (const auto* arena = camera->gameObject().GetComponent<Scenes::ArenaCamera>())
+                for (int i = 0; i < 24; ++i) {
+                    const float a = glm::radians(float(i) * 15);
+                    playArea.push_back(arena->focus + Vec3(std::sin(a), 0, std::cos(a)) * arena->fitRadius);
+                }
+    }
+    if (const GameObject* controller = engine.world().FindWithTag(Name("GameController")))
+        if (const auto* garden = controller->GetComponent<Pelbrook::PelGameController>()) {
+            const Rect& a = garden->gameAreaLimits;
+            for (float x : {Pelbrook::Types::LeftEdge(a), Pelbrook::Types::RightEdge(a)})
+                for (float z : {Pelbrook::Types::BottomEdge(a), Pelbrook::Types::TopEdge(a)}) playArea.push_back(Vec3(x, 0, z));
+        }
+    if (const Camera* camera = Camera::main(); camera && !playArea.empty()) {
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const Vec3& point : playArea) {
+            const Vec3 p = camera->WorldToScreenPoint(point);
+            EXPECT_TRUE(p.z > 0 && p.x > 0 && p.y > 0 && p.x < float(w.width) && p.y < float(w.height))
+                << "a corner of the play area at " << p.x << ", " << p.y;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        constexpr float kFilled = 0.75f;  // a quarter is lost at most: margins, the fence, the display's room
+        EXPECT_GE(std::max((x1 - x0) / float(w.width), (y1 - y0) / float(w.height)), kFilled)
+            << "the play area covers " << (x1 - x0) << " x " << (y1 - y0) << " of the window";
+    }
 }
 
 TEST_F(ScreenLayout, EveryScreenKeepsItsTextsWholeApartReadableAndInTheWindow) {

@@ -37,8 +37,11 @@ void MakeCameraAndLight(World& world, const Rect& area) {
     camera.AddComponent<GardenCamera>([&](GardenCamera& g) {
         g.focus = Vec3((left + right) * 0.5f, 0, (bottom + top) * 0.5f - 0.3f);
         g.offset = Vec3(0, 15, -10);
+        g.portraitOffset = Vec3(0, 17, -5);
         g.fieldOfView = 34;
-        g.fitHalfWidth = (right - left) * 0.5f + 1.2f;
+        g.topMargin = 0.1f;  // the display along the top
+        g.lawnMin = Vec2(left - 0.3f, bottom - 0.3f);
+        g.lawnMax = Vec2(right + 0.3f, top + 0.3f);
     });
     camera.AddComponent<PelShakeCamera>([](PelShakeCamera& s) {
         s.strength = Vec3(0.35f, 0.2f, 0.35f);

@@ -129,9 +129,15 @@ void Garden(World& world, const Rect& area) {
     }
 }
 
+// The character stands larger than life, so it reads at a glance beside the critters (its
+// trigger keeps its size).
+constexpr float kPip = 1.3f;
+
 GameObject& Character(GameObject& root) {
-    Shadow(root, 0.8f);
+    Shadow(root, 0.8f * kPip);
     GameObject& model = ModelOf(root);
+    const auto part = [&model](const char* name, PrimitiveMesh mesh, Material* material, Vec3 at, Vec3 size,
+                               Vec3 turn = Vec3(0)) { Part(model, name, mesh, material, at * kPip, size * kPip, turn); };
     const Color feathers{1, 0.78f, 0.2f, 1};
     Material* body = Paint("coinchase/pip/Body", feathers);
     Material* belly = Paint("coinchase/pip/Belly", Color{1, 0.93f, 0.7f, 1});
@@ -139,34 +145,34 @@ GameObject& Character(GameObject& root) {
     Material* eye = Paint("coinchase/pip/Eye", kWhite, false);
     Material* pupil = Paint("coinchase/pip/Pupil", kInk, false);
     Material* wing = Paint("coinchase/pip/Wing", Darker(feathers, 0.85f));
-    Part(model, "Body", Mesh::Sphere, body, {0, 0.45f, 0}, {0.8f, 0.78f, 0.8f});
-    Part(model, "Belly", Mesh::Sphere, belly, {0, 0.4f, 0.14f}, {0.6f, 0.55f, 0.55f});
-    Part(model, "Tuft", Mesh::Sphere, body, {0, 0.9f, -0.02f}, {0.18f, 0.26f, 0.18f}, {-20, 0, 0});
-    Part(model, "Beak", Mesh::Cube, beak, {0, 0.5f, 0.42f}, {0.16f, 0.12f, 0.16f}, {0, 45, 0});
+    part("Body", Mesh::Sphere, body, {0, 0.45f, 0}, {0.8f, 0.78f, 0.8f});
+    part("Belly", Mesh::Sphere, belly, {0, 0.4f, 0.14f}, {0.6f, 0.55f, 0.55f});
+    part("Tuft", Mesh::Sphere, body, {0, 0.9f, -0.02f}, {0.18f, 0.26f, 0.18f}, {-20, 0, 0});
+    part("Beak", Mesh::Cube, beak, {0, 0.5f, 0.42f}, {0.16f, 0.12f, 0.16f}, {0, 45, 0});
     for (float side : {-1.0f, 1.0f}) {
-        Part(model, side < 0 ? "EyeL" : "EyeR", Mesh::Sphere, eye, {side * 0.15f, 0.62f, 0.33f}, Vec3(0.17f));
-        Part(model, side < 0 ? "PupilL" : "PupilR", Mesh::Sphere, pupil, {side * 0.15f, 0.62f, 0.41f}, Vec3(0.08f));
-        Part(model, side < 0 ? "FootL" : "FootR", Mesh::Sphere, beak, {side * 0.16f, 0.05f, 0.12f}, {0.16f, 0.08f, 0.24f});
-        Part(model, side < 0 ? "WingL" : "WingR", Mesh::Sphere, wing, {side * 0.42f, 0.48f, -0.02f}, {0.12f, 0.36f, 0.42f});
+        part(side < 0 ? "EyeL" : "EyeR", Mesh::Sphere, eye, {side * 0.15f, 0.62f, 0.33f}, Vec3(0.17f));
+        part(side < 0 ? "PupilL" : "PupilR", Mesh::Sphere, pupil, {side * 0.15f, 0.62f, 0.41f}, Vec3(0.08f));
+        part(side < 0 ? "FootL" : "FootR", Mesh::Sphere, beak, {side * 0.16f, 0.05f, 0.12f}, {0.16f, 0.08f, 0.24f});
+        part(side < 0 ? "WingL" : "WingR", Mesh::Sphere, wing, {side * 0.42f, 0.48f, -0.02f}, {0.12f, 0.36f, 0.42f});
     }
     return model;
 }
 
 GameObject& Shield(GameObject& root) {
     GameObject& shield = root.world().CreateObject("Shield", &root);
-    Part(shield, "Bubble", Mesh::Sphere, Glass("coinchase/pip/Shield", Color{0.45f, 0.9f, 1, 0.3f}), {0, 0.5f, 0},
-         Vec3(1.45f));
+    Part(shield, "Bubble", Mesh::Sphere, Glass("coinchase/pip/Shield", Color{0.45f, 0.9f, 1, 0.3f}), Vec3(0, 0.5f, 0) * kPip,
+         Vec3(1.45f * kPip));
     Part(shield, "Rim", Mesh::Cylinder, Glass("coinchase/pip/ShieldRim", Color{0.7f, 1, 1, 0.55f}), {0, 0.03f, 0},
-         {1.15f, 0.01f, 1.15f});
+         Vec3(1.15f, 0.01f, 1.15f) * kPip);
     return shield;
 }
 
 GameObject& Aura(GameObject& root) {
     GameObject& aura = root.world().CreateObject("Aura", &root);
     Part(aura, "Disc", Mesh::Cylinder, Glass("coinchase/pip/Aura", Color{1, 0.15f, 0.1f, 0.45f}), {0, 0.02f, 0},
-         {1.6f, 0.01f, 1.6f});
-    Part(aura, "Glow", Mesh::Sphere, Glass("coinchase/pip/AuraGlow", Color{1, 0.2f, 0.1f, 0.22f}), {0, 0.5f, 0},
-         {1.2f, 1.3f, 1.2f});
+         Vec3(1.6f, 0.01f, 1.6f) * kPip);
+    Part(aura, "Glow", Mesh::Sphere, Glass("coinchase/pip/AuraGlow", Color{1, 0.2f, 0.1f, 0.22f}), Vec3(0, 0.5f, 0) * kPip,
+         Vec3(1.2f, 1.3f, 1.2f) * kPip);
     return aura;
 }
 

@@ -18,6 +18,7 @@ inline constexpr Color kBand{0.1f, 0.12f, 0.22f, 1};       // the title band acr
 inline constexpr Color kCard{0.12f, 0.17f, 0.26f, 1};      // a card on a backdrop
 inline constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.94f};  // a card over a running game
 inline constexpr Color kHudBack{0.1f, 0.12f, 0.18f, 0.85f};  // behind a game display's numbers
+inline constexpr Color kHudBackLight{0.1f, 0.12f, 0.18f, 0.55f};  // behind a display's buttons over the game
 inline constexpr Color kShade{0.02f, 0.03f, 0.06f, 0.78f};   // dims the game behind a popup
 inline constexpr Color kVeil{0.02f, 0.02f, 0.04f, 1};        // the fade between scenes
 inline constexpr Color kClear{0, 0, 0, 0};
@@ -26,6 +27,7 @@ inline constexpr Color kClear{0, 0, 0, 0};
 inline constexpr Color kButton{0.18f, 0.23f, 0.33f, 1};   // an ordinary button
 inline constexpr Color kAccent{0.95f, 0.45f, 0.2f, 1};    // the main action of a screen; the shooter's colour
 inline constexpr Color kLanes{0.3f, 0.78f, 0.42f, 1};     // the lane game's colour
+inline constexpr Color kLanesDeep{0.1f, 0.38f, 0.2f, 1};  // its buttons: white words read on it, and it stands off the grass
 inline constexpr Color kGarden{0.95f, 0.5f, 0.72f, 1};    // the coin-chase game's colour
 inline constexpr Color kSound{0.2f, 0.55f, 0.5f, 1};     // the sound switch (dimmed while off)
 inline constexpr Color kToggle{0.2f, 0.4f, 0.55f, 1};    // a switch that names its state (repeat, mute)

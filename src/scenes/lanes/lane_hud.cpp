@@ -58,8 +58,7 @@ GameObject& MoveButtons(GameObject& canvas, GameObject& controller) {
                         {"Backward", Keys::kBackward, "\u2199", {-68, -68}},
                         {"Right", Keys::kRight, "\u2198", {68, -68}}};
     for (const Hop& h : hops) {
-        Button& b = Kit::MakeButton(pad, h.name, Place::Centre(h.at, {118, 118}), h.label, Palette::WithAlpha(Palette::kText, 0.28f),
-                                    Type::kHeading);
+        Button& b = Kit::MakeButton(pad, h.name, Place::Centre(h.at, {118, 118}), h.label, Palette::kHudBackLight, Type::kHeading);
         b.gameObject().GetComponent<Image>()->sprite = &Kit::Icons::Disc();
         Bind(b, controller, "MovePlayer", Arg(h.word));
         // Arrows hop the character; they must not walk a focus over the display's buttons.
@@ -73,6 +72,10 @@ GameObject& MoveButtons(GameObject& canvas, GameObject& controller) {
 // the middle, in thumb reach.
 GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int highScore) {
     GameObject& canvas = Kit::MakeCanvas(world, "GameCanvas", 1);
+    // The display stands on dark bands: the grass behind it is bright.
+    Kit::MakePanel(canvas, "ScoreBand", Spot(Place::At({0.5f, 1}, {0, -8}, {300, 148}), Place::At({0.5f, 1}, {0, -88}, {300, 156})),
+                   Palette::kHudBack, false);
+    Kit::MakePanel(canvas, "StatusBand", Place::At({0, 1}, {12, -12}, {300, 130}), Palette::kHudBack, false);
     hud.scoreText = &Kit::MakeLabel(canvas, "Score", Spot(Place::At({0.5f, 1}, {0, -10}, {400, 110}), Place::At({0.5f, 1}, {0, -90}, {400, 120})),
                                     "0", Kit::FontSize(96, 110), Palette::kText);
     Text& best = Kit::MakeLabel(canvas, "Best", Spot(Place::At({0.5f, 1}, {0, -112}, {400, 34}), Place::At({0.5f, 1}, {0, -206}, {400, 34})),
@@ -116,8 +119,9 @@ GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int h
 
     // The first hop's hint, worded for the device; it goes once the first row is scored.
     // The wording for devices of no known kind (the editor, others) fits any of them.
-    Text& hint = Kit::MakeLabel(canvas, "Hint", Spot(Place::At({0.5f, 0}, {-120, 140}, {800, 50}), Place::At({0.5f, 0}, {0, 380}, {680, 50})),
-                                "HOP FORWARD TO START", Type::kBody + 4, Palette::kInk);
+    const Spot hintSpot(Place::At({0.5f, 0}, {-120, 140}, {800, 50}), Place::At({0.5f, 0}, {0, 380}, {680, 50}));
+    Kit::MakePanel(canvas, "HintBand", hintSpot, Palette::kHudBack, false).gameObject().AddComponent<FirstHopHint>();
+    Text& hint = Kit::MakeLabel(canvas, "Hint", hintSpot, "HOP FORWARD TO START", Type::kBody + 4, Palette::kText);
     // The device's wording is a phrase, shown in the current language.
     hint.gameObject().AddComponent<Dunmarra::DunTextByPlatform>([](Dunmarra::DunTextByPlatform& t) {
         t.computerText = "ARROWS OR W A S D TO HOP";

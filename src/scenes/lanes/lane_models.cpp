@@ -51,8 +51,9 @@ GameObject& Chick(GameObject& root) {
 
 GameObject& Frog(GameObject& root) {
     GameObject& model = ModelOf(root);
-    Material* skin = P("frog/Skin", Color{0.3f, 0.8f, 0.35f, 1});
-    Material* belly = P("frog/Belly", Color{0.85f, 0.95f, 0.55f, 1});
+    // A blue frog: a green one would vanish into the grass it hops on.
+    Material* skin = P("frog/Skin", Color{0.2f, 0.55f, 0.95f, 1});
+    Material* belly = P("frog/Belly", Color{0.75f, 0.9f, 1, 1});
     Part(model, "Body", Mesh::Sphere, skin, {0, 0.22f, 0}, {0.62f, 0.36f, 0.6f});
     Part(model, "Belly", Mesh::Sphere, belly, {0.12f, 0.18f, 0}, {0.44f, 0.26f, 0.46f});
     for (float side : {-1.0f, 1.0f}) {
@@ -60,7 +61,7 @@ GameObject& Frog(GameObject& root) {
         Part(model, "Leg", Mesh::Sphere, skin, {-0.18f, 0.1f, side * 0.3f}, {0.34f, 0.16f, 0.2f});
     }
     Eyes(model, 0.22f, 0.46f, 0.16f, 0.11f);
-    Part(model, "Mouth", Mesh::Cube, P("frog/Mouth", Color{0.15f, 0.4f, 0.18f, 1}), {0.3f, 0.24f, 0}, {0.04f, 0.03f, 0.3f});
+    Part(model, "Mouth", Mesh::Cube, P("frog/Mouth", Color{0.08f, 0.2f, 0.45f, 1}), {0.3f, 0.24f, 0}, {0.04f, 0.03f, 0.3f});
     return model;
 }
 

@@ -107,8 +107,11 @@ GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
     for (Button* b : {&level1, &endless}) MenuAudio::ClickSound(*b, clips.start);
     first = &level1;
 
-    // The wording for devices of no known kind (the editor, others) fits any of them.
-    Text& prompt = Kit::MakeLabel(main, "Prompt", Spot(Place::Centre({-260, -125}, {660, 40}), Place::Centre({0, -345}, {660, 40})),
+    // Words over the grass stand on a dark band, so they read in any light. The wording for
+    // devices of no known kind (the editor, others) fits any of them.
+    Kit::MakePanel(main, "PromptBand", Spot(Place::Centre({-260, -125}, {640, 52}), Place::Centre({0, -345}, {640, 52})), Palette::kHudBack,
+                   false);
+    Text& prompt = Kit::MakeLabel(main, "Prompt", Spot(Place::Centre({-260, -125}, {620, 40}), Place::Centre({0, -345}, {620, 40})),
                                   "CHOOSE A ROAD TO START", Type::kBody, Palette::kText);
     // The device's wording is a phrase, shown in the current language.
     prompt.gameObject().AddComponent<Dunmarra::DunTextByPlatform>([](Dunmarra::DunTextByPlatform& t) {
@@ -119,7 +122,7 @@ GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
     prompt.gameObject().AddComponent<PhraseOnStart>();
 
     Button& shop = Kit::MakeButton(main, "ShopButton", Spot(Place::At({0.5f, 0}, {-170, 40}, {300, 80}), Place::At({0.5f, 0}, {120, 60}, {320, 90})),
-                                   Kit::Phrase("CHARACTERS"), Palette::kLanes);
+                                   Kit::Phrase("CHARACTERS"), Palette::kLanesDeep);
     shop.onClick.AddCall(screens.ref(), Name("OpenShop"));
     MenuAudio::ClickSound(shop, clips.page);
 
@@ -133,12 +136,17 @@ GameObject& MainScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
 GameObject& ShopScreen(World& world, GameObject& canvas, const MenuAudio::Clips& clips, Button*& first, GameObject& screens,
                        Text& coinsText, Dunmarra::DunShop*& shopOut) {
     GameObject& shopScreen = Kit::MakeElement(canvas, "Shop", Place::Stretch());
-    Kit::MakeLabel(shopScreen, "Heading", Spot(Place::At({0, 1}, {40, -130}, {600, 56}), Place::At({0, 1}, {40, -165}, {600, 56})),
+    Kit::MakePanel(shopScreen, "HeadingBand", Spot(Place::At({0, 1}, {24, -112}, {690, 102}), Place::At({0, 1}, {24, -153}, {440, 120})),
+                   Palette::kHudBack, false);
+    Kit::MakeLabel(shopScreen, "Heading", Spot(Place::At({0, 1}, {40, -130}, {600, 56}), Place::At({0, 1}, {40, -165}, {410, 56})),
                    Kit::Phrase("CHARACTERS"), Type::kHeading, Palette::kText, TextAnchor::MiddleLeft);
-    Kit::MakeLabel(shopScreen, "Hint", Spot(Place::At({0, 1}, {40, -180}, {640, 34}), Place::At({0, 1}, {40, -215}, {640, 34})), Kit::Phrase("PICK ONE TO PLAY, OR BUY IT WITH COINS"),
-                   Type::kCaption, Palette::kTextDim, TextAnchor::MiddleLeft);
+    Text& hint = Kit::MakeLabel(shopScreen, "Hint", Spot(Place::At({0, 1}, {40, -180}, {640, 34}), Place::At({0, 1}, {40, -215}, {410, 34})),
+                                Kit::Phrase("PICK ONE TO PLAY, OR BUY IT WITH COINS"), Type::kCaption, Palette::kTextDim,
+                                TextAnchor::MiddleLeft);
+    hint.bestFit = true;  // the portrait band is narrow
     GameObject& shopObject = world.CreateObject("CharacterShop");
     std::vector<Dunmarra::Types::ShopItem> items;
+    std::vector<ObjectRef> spots;
     for (int i = 0; i < kCharacterCount; ++i) {
         const CharacterDesign& design = kCharacters[i];
         const Vec2 landscape(-520 + float(i % 3) * 180, 60 - float(i / 3) * 175);
@@ -146,11 +154,14 @@ GameObject& ShopScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
         Button& b = Kit::MakeButton(shopScreen, std::string("Item") + design.name,
                                     Spot(Place::Centre(landscape, {160, 160}), Place::Centre(portrait, {190, 170})), "", Palette::kText);
         GameObject& o = b.gameObject();
-        Kit::MakePanel(o, "Swatch", Place::Centre({0, 30}, {76, 76}), design.color, false);
-        Kit::MakeLabel(o, "Name", Place::Centre({0, -24}, {160, 30}), Kit::Phrase(design.name), Type::kCaption + 2, Palette::kInk);
+        // The character's model stands behind this spot (CardFigures); its name and price on a
+        // strip along the card's foot.
+        spots.push_back(Kit::MakePanel(o, "Figure", Place::At({0.5f, 1}, {0, -6}, {-12, 96}), Palette::kClear, false).gameObject().ref());
+        Kit::MakePanel(o, "Strip", Place::At({0.5f, 0}, {0, 0}, {-1, 62}), Palette::kHudBack, false);
+        Kit::MakeLabel(o, "Name", Place::At({0.5f, 0}, {0, 32}, {160, 28}), Kit::Phrase(design.name), Type::kCaption + 2, Palette::kText);
         // The shop writes the price here and hides it once the character is unlocked.
-        Text& price = Kit::MakeLabel(o, Dunmarra::Keys::kTextPrice, Place::At({0.5f, 0}, {14, 6}, {110, 30}), "", Type::kBody,
-                                     Palette::kInk, TextAnchor::MiddleLeft);
+        Text& price = Kit::MakeLabel(o, Dunmarra::Keys::kTextPrice, Place::At({0.5f, 0}, {14, 4}, {110, 28}), "", Type::kCaption + 2,
+                                     Palette::kGold, TextAnchor::MiddleLeft);
         Image& coin = Kit::MakePanel(price.gameObject(), "Coin", Place::At({0, 0.5f}, {-28, 0}, {22, 22}), Palette::kGold, false);
         coin.sprite = &Kit::Icons::Disc();
         b.onClick.AddCall(shopObject.ref(), Name("BuyItem"), Arg(i));
@@ -161,8 +172,20 @@ GameObject& ShopScreen(World& world, GameObject& canvas, const MenuAudio::Clips&
     Dunmarra::DunShop& shop = shopObject.AddComponent<Dunmarra::DunShop>([&](Dunmarra::DunShop& s) {
         s.coinsText = &coinsText;
         s.shopItems = items;
-        s.unselectedColor = Palette::WithAlpha(Palette::kText, 0.55f);
-        s.selectedColor = Palette::kText;
+        s.unselectedColor = Palette::WithAlpha(Palette::kText, 0.16f);
+        s.selectedColor = Palette::WithAlpha(Palette::kGold, 0.4f);
+    });
+    GameObject& figures = world.CreateObject("CardFigures");
+    std::vector<ObjectRef> models;
+    for (const CharacterDesign& design : kCharacters) {
+        GameObject& figure = world.CreateObject(std::string("Figure") + design.name, &figures);
+        design.model(figure);
+        models.push_back(figure.ref());
+    }
+    figures.AddComponent<CardFigures>([&](CardFigures& f) {
+        f.spots = spots;
+        f.figures = models;
+        f.screen = shopScreen.ref();
     });
     shopOut = &shop;
     Button& back = Kit::MakeButton(shopScreen, "BackButton", Spot(Place::At({0, 0}, {36, 40}, {200, 80}), Place::At({0, 0}, {36, 60}, {220, 90})),
@@ -187,6 +210,7 @@ void BuildMenu(SceneContext& scene) {
         r.characters = HubDecor::MakeMascots(band, Spot(Place::At({0, 0.5f}, {24, 0}, {100, 100}), Place::At({0, 0.5f}, {20, 0}, {90, 90})));
     });
     GameObject& wallet = Kit::MakeElement(canvas, "Wallet", Spot(Place::At({1, 1}, {-300, -120}, {200, 60}), Place::At({1, 1}, {-40, -170}, {200, 60})));
+    Kit::MakePanel(wallet, "Band", Place::At({0, 0.5f}, {-12, 0}, {210, 60}), Palette::kHudBack, false);
     Image& coin = Kit::MakePanel(wallet, "Coin", Place::At({0, 0.5f}, {0, 0}, {40, 40}), Palette::kGold, false);
     coin.sprite = &Kit::Icons::Disc();
     // The shop keeps the coins shown here.

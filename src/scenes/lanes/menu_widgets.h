@@ -1,5 +1,6 @@
 // Pieces of the lane game's menu: the character preview that turns on its stand and shows the
-// shop's current choice, and the keys of the menu (Escape closes the shop, else goes back).
+// shop's current choice, the shop cards' figures, and the keys of the menu (Escape closes the
+// shop, else goes back).
 #pragma once
 
 #include <vector>
@@ -27,6 +28,34 @@ public:
         b.Field("models", &CharacterPreview::models);
         b.Field("shop", &CharacterPreview::shop);
         b.Field("degreesPerSecond", &CharacterPreview::degreesPerSecond);
+    }
+
+private:
+    float angle_ = 0;
+};
+
+// The shop's characters as the models they play as: each figure stands in the 3D view just
+// behind its card's picture spot, sized to it and turning, while the shop screen shows; the
+// translucent card lies over it like glass.
+class CardFigures : public Platform::Component {
+    POCKET_COMPONENT(CardFigures)
+public:
+    std::vector<Platform::ObjectRef> spots;    // a graphic per card, where its figure shows
+    std::vector<Platform::ObjectRef> figures;  // one per spot
+    Platform::ObjectRef screen;                // the figures show while this is active
+    float distance = 5;                        // from the camera, along the ray through a spot
+    float height = 0.8f;                       // of the spot's height, the figure's
+    float degreesPerSecond = 30;
+
+    void LateUpdate() override;
+
+    static void Describe(Platform::ClassBuilder<CardFigures>& b) {
+        b.Field("spots", &CardFigures::spots);
+        b.Field("figures", &CardFigures::figures);
+        b.Field("screen", &CardFigures::screen);
+        b.Field("distance", &CardFigures::distance);
+        b.Field("height", &CardFigures::height);
+        b.Field("degreesPerSecond", &CardFigures::degreesPerSecond);
     }
 
 private:

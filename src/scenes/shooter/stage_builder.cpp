@@ -53,6 +53,8 @@ void MakeCameraAndLight(World& world, const StageLook& look) {
     camera.AddComponent<ArenaCamera>([](ArenaCamera& a) {
         a.focus = Vec3(0, 0, 0.2f);
         a.fitRadius = 12.9f;
+        a.portraitOffset = Vec3(0, 21, -7);
+        a.topMargin = 0.15f;  // the display's hearts, round and score along the top
     });
     GameObject& sun = world.CreateObject("Sun");
     sun.SetPosition(Vec3(-6, 14, -4));
