@@ -92,6 +92,10 @@ int RunHeadless(const RunnerOptions& o, InputScript script) {
         if (e.time / o.dt > double(kMaxRunFrames))
             return FailWith(o.inputFile + ": line " + std::to_string(e.line) + ": time " + Platform::FormatFloat(e.time) +
                             " cannot be reached (a run lasts at most " + std::to_string(kMaxRunFrames) + " frames)");
+    for (const ScriptEvent& e : script.framed)
+        if (e.frame > kMaxRunFrames)
+            return FailWith(o.inputFile + ": line " + std::to_string(e.line) + ": frame " + std::to_string(e.frame) +
+                            " cannot be reached (a run lasts at most " + std::to_string(kMaxRunFrames) + " frames)");
     if (std::string error = PrepareRun(o); !error.empty()) return FailWith(error);
     WarnIfCutShort(o.inputFile, script);
 

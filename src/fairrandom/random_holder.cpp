@@ -9,13 +9,18 @@ namespace Loot {
 
 using namespace Platform;
 
-void RandomHolder::Start() {
+void RandomHolder::Start() { Gather(); }
+
+void RandomHolder::Gather() {
+    gathered_ = true;
     values.clear();
     for (const ObjectRef& child : gameObject().children())
         if (GameObject* o = child.Get()) values.emplace_back(o->GetComponent<FairRandom::Data>());
 }
 
 void RandomHolder::Select() {
+    // A holder asked between its scene's load and its first frame has not gathered yet.
+    if (!gathered_) Gather();
     FairRandom::Manager* picker = FairRandom::Manager::Instance();
     if (!picker) {
         Log::Error("RandomHolder on " + gameObject().name() + " finds no picker manager");

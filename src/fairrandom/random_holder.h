@@ -20,8 +20,10 @@ public:
     std::vector<Platform::Ref<FairRandom::Data>> values;
     Platform::Ref<Platform::Text> resultText;  // optional: shows the last pick (with a phrase label, as a phrase)
 
+    // Gathers the candidates.
     void Start() override;
-    // Picks one candidate and logs its ID; a failed pick writes its error.
+    // Picks one candidate and logs its ID (gathering the candidates first if Start has not run
+    // yet); a failed pick writes its error.
     void Select();
 
     static void Describe(Platform::ClassBuilder<RandomHolder>& b) {
@@ -29,6 +31,10 @@ public:
         b.Field("resultText", &RandomHolder::resultText);
         b.Op("Select", &RandomHolder::Select);
     }
+
+private:
+    void Gather();
+    bool gathered_ = false;  // the candidates were gathered (at Start, or at a Select before it)
 };
 
 }  // namespace Loot

@@ -50,6 +50,8 @@ void SetClipSpeed(Animation& animation, const AnimationClip* clip, float speed) 
 }  // namespace
 
 void DunPlayer::Describe(ClassBuilder<DunPlayer>& b) {
+    b.StaticField("speedMultiplier", &DunPlayer::speedMultiplier);
+    b.StaticField("targetPosition", &DunPlayer::targetPosition);
     b.Field("health", &DunPlayer::health);
     b.Field("moveProgress", &DunPlayer::moveProgress);
     b.Field("moveScore", &DunPlayer::moveScore);

@@ -133,7 +133,7 @@ void VexEnemy::Die() {
     died_ = true;
     if (deathEffect) gameObject().world().Instantiate(*deathEffect, gameObject().position(), Quat(1, 0, 0, 0));
     if (VexGameController* controller = gameController.Get()) {
-        ++controller->killCount;
+        controller->killCount = Platform::SaturatingAdd(controller->killCount, 1);
         controller->UpdateKillCount();
         controller->HitBonus(gameObject().ref());
     }

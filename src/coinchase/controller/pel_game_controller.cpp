@@ -23,6 +23,7 @@ using namespace Platform;
 Ref<PelGameController> PelGameController::instance;
 
 void PelGameController::Describe(ClassBuilder<PelGameController>& b) {
+    b.StaticField("instance", &PelGameController::instance);
     b.Field("UseJoyStick", &PelGameController::UseJoyStick);
     b.Field("joystickControl", &PelGameController::joystickControl);
     b.Field("gameAreaLimits", &PelGameController::gameAreaLimits);

@@ -19,6 +19,8 @@ Ref<DunGameController> DunGameController::instance;
 Vec3 DunGameController::targetPosition{0};
 
 void DunGameController::Describe(ClassBuilder<DunGameController>& b) {
+    b.StaticField("instance", &DunGameController::instance);
+    b.StaticField("targetPosition", &DunGameController::targetPosition);
     b.Field("playerObjects", &DunGameController::playerObjects);
     b.Field("currentPlayer", &DunGameController::currentPlayer);
     b.Field("lives", &DunGameController::lives);

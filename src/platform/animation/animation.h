@@ -63,6 +63,7 @@ public:
     void OnEnable() override;
 
     static void Describe(ClassBuilder<Animation>& b) {
+        b.EngineComponent();
         b.Field("clip", &Animation::clip);
         b.Field("clips", &Animation::clips);
         b.Field("playAutomatically", &Animation::playAutomatically);

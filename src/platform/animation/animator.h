@@ -55,6 +55,7 @@ public:
     void OnEnable() override;
 
     static void Describe(ClassBuilder<Animator>& b) {
+        b.EngineComponent();
         b.Field("controller", &Animator::controller);
         b.Field("speed", &Animator::speed);
         b.Op("Play", static_cast<void (Animator::*)(std::string_view)>(&Animator::PlayFromStart));

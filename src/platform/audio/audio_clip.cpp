@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -41,10 +43,66 @@ struct OggLayout {
     ogg_int64_t frames = 0;  // 0 or less: not known without reading the whole stream
 };
 
+// A track file read through a budget of bytes. Opening a sound stream and decoding it read its
+// bytes a few times at most, but junk after the last page makes the library's search for that
+// page read the junk again for every step back (a time growing with the square of its size):
+// past the budget every read fails, and the track is taken as damaged.
+struct BoundedFile {
+    std::FILE* file = nullptr;
+    std::uint64_t budget = 0;
+    bool exhausted = false;
+};
+
+std::size_t BoundedRead(void* into, std::size_t size, std::size_t count, void* source) {
+    auto* f = static_cast<BoundedFile*>(source);
+    if (size == 0) return 0;
+    const std::uint64_t wanted = std::uint64_t(size) * count;
+    if (wanted > f->budget) {
+        f->exhausted = true;
+        // A read error, not the end: at an end the library's backward search would go on for ever.
+        errno = EIO;
+        return 0;
+    }
+    const std::size_t got = std::fread(into, size, count, f->file);
+    f->budget -= std::uint64_t(got) * size;
+    return got;
+}
+int BoundedSeek(void* source, ogg_int64_t offset, int whence) {
+    return fseeko(static_cast<BoundedFile*>(source)->file, off_t(offset), whence);
+}
+int BoundedClose(void* source) {
+    auto* f = static_cast<BoundedFile*>(source);
+    const int result = std::fclose(f->file);
+    delete f;
+    return result;
+}
+long BoundedTell(void* source) { return long(ftello(static_cast<BoundedFile*>(source)->file)); }
+
+// Three passes over the file and a little more.
+constexpr std::uint64_t kReadPasses = 3;
+constexpr std::uint64_t kReadSlack = 1 << 20;
+
 // Opens `file` and checks that it is one mono or multichannel stream under an hour long.
 bool OpenOgg(const std::filesystem::path& file, OggVorbis_File& vf, OggLayout& layout, std::string& error) {
-    if (ov_fopen(file.string().c_str(), &vf) != 0) {
-        error = "not an Ogg Vorbis file";
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    std::FILE* handle = sizeError ? nullptr : std::fopen(file.string().c_str(), "rb");
+    if (!handle) {
+        error = "cannot be read";
+        return false;
+    }
+    auto* bounded = new BoundedFile{handle, std::uint64_t(size) * kReadPasses + kReadSlack, false};
+    static const ov_callbacks kCallbacks{&BoundedRead, &BoundedSeek, &BoundedClose, &BoundedTell};
+    if (ov_open_callbacks(bounded, &vf, nullptr, 0, kCallbacks) != 0) {
+        // On failure the library leaves the source to the caller.
+        const bool exhausted = bounded->exhausted;
+        BoundedClose(bounded);
+        error = exhausted ? "damaged Ogg Vorbis data (reading it would not end)" : "not an Ogg Vorbis file";
+        return false;
+    }
+    if (bounded->exhausted) {
+        ov_clear(&vf);
+        error = "damaged Ogg Vorbis data (reading it would not end)";
         return false;
     }
     vorbis_info* info = ov_info(&vf, -1);
@@ -105,7 +163,12 @@ bool ReadOggSamples(const std::filesystem::path& file, const OggLayout* expected
             return false;
         }
     }
+    const bool exhausted = static_cast<const BoundedFile*>(vf.datasource)->exhausted;
     ov_clear(&vf);
+    if (exhausted) {
+        error = "damaged Ogg Vorbis data (reading it would not end)";
+        return false;
+    }
     return true;
 }
 

@@ -61,6 +61,7 @@ public:
     void OnDisable() override;
 
     static void Describe(ClassBuilder<AudioSource>& b) {
+        b.EngineComponent();
         b.Field("clip", &AudioSource::clip);
         b.Field("volume", &AudioSource::volume);
         b.Field("pitch", &AudioSource::pitch);

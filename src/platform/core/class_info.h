@@ -63,6 +63,7 @@ public:
     Name name;
     std::uint32_t id = 0;  // dense, for per-class tables
     std::uint8_t hooks = 0;
+    bool engineComponent = false;  // see ClassBuilder::EngineComponent
     Component* (*clone)(const Component&) = nullptr;
     const std::type_info* type = nullptr;  // the class itself (not one deriving from it unnamed)
 
@@ -149,6 +150,15 @@ public:
         };
         f.toString = [](const Component&, const FieldInfo& fi) { return fi.readStatic(fi); };
         info_.fields_.push_back(f);
+        return *this;
+    }
+
+    // Marks a component of the engine (an audio source, an animation, ...): a named message sent
+    // to an object reaches its engine components only when none of the game's components on it
+    // takes the message, so an operation of the game's named like the engine's (a music
+    // manager's Pause) does not set off the engine part's own as well.
+    ClassBuilder& EngineComponent() {
+        info_.engineComponent = true;
         return *this;
     }
 

@@ -177,15 +177,24 @@ void GameObject::AttachComponent(Component* c) {
     world_->OnComponentAttached(*c);
 }
 
+// The game's components take a message first; the engine's answer it only where none of the
+// game's does (see ClassBuilder::EngineComponent).
 int GameObject::Deliver(Name op, const Arg& arg) {
     if (!activeInHierarchy_) return 0;
+    const int received = DeliverTo(op, arg, false);
+    return received > 0 ? received : DeliverTo(op, arg, true);
+}
+
+int GameObject::DeliverTo(Name op, const Arg& arg, bool engineComponents) {
     int received = 0;
     // Index loop: an operation may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (const OpInfo* info = c->Class().FindOp(op)) {
+        const ClassInfo& info = c->Class();
+        if (info.engineComponent != engineComponents) continue;
+        if (const OpInfo* found = info.FindOp(op)) {
             ++received;
-            info->invoke(*c, *info, arg);
+            found->invoke(*c, *found, arg);
         }
     }
     return received;

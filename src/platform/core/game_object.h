@@ -201,6 +201,7 @@ private:
     void SetRotationUnderParent(Quat q);
     Vec3 LossyScaleUnderParent() const;
     int Deliver(Name op, const Arg& arg);  // receivers found
+    int DeliverTo(Name op, const Arg& arg, bool engineComponents);
     void CollectDownwards(Name op, const Arg& arg, int& received);
 
     World* world_;

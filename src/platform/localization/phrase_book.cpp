@@ -35,8 +35,18 @@ PhraseBook PhraseBook::LoadFolder(const std::filesystem::path& folder) {
     PhraseBook book;
     std::error_code error;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".json") continue;
+        // A folder or a pipe under a phrase file's name would stop the start (a read that fails
+        // or never ends): only plain files are phrase files.
+        std::error_code kind;
+        if (!entry.is_regular_file(kind)) {
+            Log::Warning("Phrase folder " + folder.string() + ": " + entry.path().filename().string() +
+                         " is not a plain file; skipped");
+            continue;
+        }
+        files.push_back(entry.path());
+    }
     if (error || files.empty()) {
         Log::Error("Phrase folder " + folder.string() + " holds no phrase file; phrase names are shown instead");
         return book;

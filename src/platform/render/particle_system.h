@@ -95,6 +95,7 @@ public:
     void Simulate(float dt);
 
     static void Describe(ClassBuilder<ParticleSystem>& b) {
+        b.EngineComponent();
         b.Field("duration", &ParticleSystem::duration);
         b.Field("looping", &ParticleSystem::looping);
         b.Field("playOnAwake", &ParticleSystem::playOnAwake);

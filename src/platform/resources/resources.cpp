@@ -71,12 +71,19 @@ bool HasExtension(const fs::path& file, std::span<const char* const> extensions)
     return std::any_of(extensions.begin(), extensions.end(), [&](const char* e) { return ext == e; });
 }
 
+// A file asked for by name that cannot be read is an error; one found by a folder's listing is
+// left out of the list with a warning, and the rest of the folder serves.
+enum class Asked { ByName, InFolder };
+
 Asset* ReadFile(Table& table, const std::string& key, const fs::path& file,
-                std::unique_ptr<Asset> (*load)(const fs::path&, std::string&)) {
+                std::unique_ptr<Asset> (*load)(const fs::path&, std::string&), Asked asked = Asked::ByName) {
     std::string error;
     std::unique_ptr<Asset> asset = load(file, error);
     if (!asset) {
-        Log::Error("Cannot read asset file " + file.string() + ": " + error);
+        if (asked == Asked::InFolder)
+            Log::Warning("Asset file " + file.string() + " cannot be read (" + error + "); left out");
+        else
+            Log::Error("Cannot read asset file " + file.string() + ": " + error);
         return nullptr;
     }
     if (asset->name.empty()) asset->name = file.stem().string();
@@ -184,7 +191,7 @@ void Resources::LoadAllAssets(std::type_index type, std::string_view path, const
                 fs::path relative = file.lexically_relative(root);
                 relative.replace_extension();
                 const std::string key = relative.generic_string();
-                if (!table.contains(key)) ReadFile(table, key, file, files->load);
+                if (!table.contains(key)) ReadFile(table, key, file, files->load, Asked::InFolder);
             }
         }
     }

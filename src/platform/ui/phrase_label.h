@@ -36,6 +36,7 @@ public:
     void LateUpdate() override;
 
     static void Describe(ClassBuilder<PhraseLabel>& b) {
+        b.EngineComponent();
         b.Field("phrase", &PhraseLabel::phrase);
         b.Field("text", &PhraseLabel::text);
         b.Op("SetPhrase", &PhraseLabel::SetPhrase);

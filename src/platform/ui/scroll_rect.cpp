@@ -27,6 +27,7 @@ void ScrollRect::Wheel(float notches) {
 }
 
 void ScrollRect::Describe(ClassBuilder<ScrollRect>& b) {
+    b.EngineComponent();
     b.Field("content", &ScrollRect::content);
     b.Field("viewport", &ScrollRect::viewport);
     b.Field("horizontal", &ScrollRect::horizontal);

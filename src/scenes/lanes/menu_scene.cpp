@@ -238,12 +238,14 @@ void BuildMenu(SceneContext& scene) {
         p.models = MakePreviewModels(world);
         p.shop = shop;
     });
+    const std::string open = scene.params.Word("open");
+    if (!open.empty() && open != "shop") scene.params.Refuse("open", "takes shop");
     screensObject.AddComponent<LaneMenuScreens>([&](LaneMenuScreens& s) {
         s.mainScreen = main.ref();
         s.shopScreen = shopScreen.ref();
         s.mainFirst = mainFirst->gameObject().ref();
         s.shopFirst = shopFirst->gameObject().ref();
-        s.openShopAtStart = scene.params.Word("open") == "shop";
+        s.openShopAtStart = open == "shop";
     });
     canvas.AddComponent<Dunmarra::DunSelectButton>([&](Dunmarra::DunSelectButton& s) { s.selectedButton = mainFirst->gameObject().ref(); });
     Kit::MakeEventSystem(world, &mainFirst->gameObject());

@@ -192,10 +192,12 @@ void BuildMenu(SceneContext& scene) {
     MenuAudio::ClickSound(*card.start, clips.start);
     card.view->selector = selectorObject.GetComponent<Vexmoor::VexStageSelector>();
 
+    const std::string open = scene.params.Word("open");
+    if (!open.empty() && open != "shop") scene.params.Refuse("open", "takes shop");
     GameObject& door = world.CreateObject("ShopDoor");
     door.AddComponent<ShopDoor>([&](ShopDoor& d) {
         d.menuCanvas = canvas.ref();
-        d.openAtStart = scene.params.Word("open") == "shop";
+        d.openAtStart = open == "shop";
     });
     Button& shop = Kit::MakeButton(canvas, "ShopButton", Spot(Place::At({0.5f, 0}, {0, 28}, {300, 76}), Place::At({0.5f, 0}, {0, 160}, {460, 90})),
                                    Kit::Phrase("UPGRADE SHOP"));

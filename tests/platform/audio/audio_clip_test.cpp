@@ -60,7 +60,7 @@ TEST_F(AudioClipTest, AnOggFileGoneOrChangedBeforeFirstUseLeavesItsClipSilentWit
         bool replace;  // by a stereo file; else removed
         const char* says;
     };
-    for (const Case& c : {Case{"removed", false, "not an Ogg Vorbis file"},
+    for (const Case& c : {Case{"removed", false, "cannot be read"},
                           Case{"replaced", true, "the file changed since it was loaded"}}) {
         const fs::path file = dir / (std::string(c.what) + ".ogg");
         TestSupport::WriteOgg(file, 8000, 1, 22050);
