@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 #include "app/autoplay_driver.h"
@@ -12,14 +13,15 @@
 #include "app/script_file.h"
 #include "app/script_player.h"
 #include "app/settings_snapshot.h"
+#include "platform/backend/host_platform.h"
 #include "platform/backend/sdl_desktop.h"
 #include "platform/backend/sdl_display_connection.h"
 #include "platform/backend/sdl_window.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_registry.h"
+#include "platform/device/application.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
-#include "platform/storage/data_folder.h"
 #include "platform/standard_systems.h"
 #include "platform/storage/settings_store.h"
 
@@ -66,6 +68,66 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// Everything a window session holds while its frames run. It lives on the heap: in the browser
+// the frames run after RunDesktop has handed control back to the page.
+struct WindowSession {
+    std::unique_ptr<Platform::DisplayConnection> display;
+    std::unique_ptr<Platform::Engine> engine;
+    std::unique_ptr<Platform::SdlDesktop> desktop;
+    std::unique_ptr<SessionRecorder> recorder;
+    std::unique_ptr<ScriptPlayer> player;
+    std::unique_ptr<AutoplayDriver> autoplay;
+    std::unique_ptr<FrameRunner> frames;
+    Clock clock;
+    std::string screenshotFile;
+    float screenshotScale = 1;
+    double fixedStep = 1.0 / 60;
+    std::int64_t frameLimit = -1;
+    double secondsLimit = -1;
+    double refresh = kPacedFrameSeconds;
+    double last = 0;
+    double nextFrame = 0;
+    int status = kExitOk;
+
+    // One frame: events, the engine's frame, the swap, the pacing; false when the run is over.
+    bool Frame() {
+        if (!desktop->PumpEvents()) return false;
+        const bool screenshot = !screenshotFile.empty();
+        const double now = clock.Now();
+        double step = screenshot ? fixedStep : SnapToRefresh(std::clamp(now - last, 0.0, kMaxFrameStep), refresh);
+        if (frames->frames() == 0 && !screenshot) step = kPacedFrameSeconds;
+        last = now;
+        frames->Run(frames->NextStep(float(step)));
+        if (engine->quitRequested()) return false;
+        if (frameLimit >= 0 && frames->frames() >= frameLimit) return false;
+        if (secondsLimit >= 0 && now >= secondsLimit) return false;
+        desktop->Present();
+        if (frames->frames() == 1) Platform::ReportFirstFrame();
+        if (!screenshot && !desktop->window().vsync()) {
+            nextFrame = std::max(nextFrame + kPacedFrameSeconds, now);
+            const double wait = nextFrame - clock.Now();
+            if (wait > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        return true;
+    }
+
+    // After the last frame: the recording closed, the screenshot written.
+    void Finish() {
+        std::string error;
+        if (recorder && !recorder->Finish(error)) {
+            status = FailWith(error);
+            return;
+        }
+        if (!screenshotFile.empty()) {
+            if (!desktop->Capture(screenshotFile, screenshotScale, error)) {
+                status = FailWith(error);
+                return;
+            }
+            std::printf("wrote %s after %lld frames\n", screenshotFile.c_str(), static_cast<long long>(frames->frames()));
+        }
+    }
+};
+
 }  // namespace
 
 int RunDesktop(const RunnerOptions& options, InputScript script) {
@@ -73,17 +135,21 @@ int RunDesktop(const RunnerOptions& options, InputScript script) {
     // A player's session keeps its progress in the player's data folder; a scripted or replayed
     // one keeps its settings in memory unless --data-dir names a folder, so it never writes over
     // saved progress.
-    if (o.dataDir.empty() && o.inputFile.empty()) o.dataDir = Platform::DefaultDataFolder();
+    if (o.dataDir.empty() && o.inputFile.empty()) o.dataDir = Platform::PlayerDataFolder();
     if (const char* option = HeadlessOnlyOption(o))
         return FailWith(std::string(option) + " works only with --headless");
     if (!Platform::SceneRegistry::Find(o.scene)) return FailWith("unknown scene \"" + o.scene + "\"");
     if (std::string error = PrepareRun(o); !error.empty()) return FailWith(error);
     WarnIfCutShort(o.inputFile, script);
+    Platform::Application::SetCanQuit(Platform::HostCanQuit());
+    Platform::ConnectLastingStorage();
+    auto s = std::make_shared<WindowSession>();
     // Before any service starts, so that a machine without a display gets this one line only.
     std::string error;
-    const std::unique_ptr<Platform::DisplayConnection> display = Platform::DisplayConnection::Open(error);
-    if (!display) return FailWith(error + "; run with --headless, or under xvfb-run");
-    Platform::Engine engine(EngineOptionsFor(o));
+    s->display = Platform::DisplayConnection::Open(error);
+    if (!s->display) return FailWith(error + "; run with --headless, or under xvfb-run");
+    s->engine = std::make_unique<Platform::Engine>(EngineOptionsFor(o));
+    Platform::Engine& engine = *s->engine;
     if (std::string problem = StartFromRecording(o, script, engine); !problem.empty()) return FailWith(problem);
     const std::string startSettings = FormatSettingsSnapshot(engine.Get<Platform::SettingsStore>());
     StartServices(engine, o, false);
@@ -95,57 +161,36 @@ int RunDesktop(const RunnerOptions& options, InputScript script) {
     windowOptions.vsync = !screenshot;
     windowOptions.width = o.windowWidth;
     windowOptions.height = o.windowHeight;
-    std::unique_ptr<Platform::SdlDesktop> desktop = Platform::SdlDesktop::Open(engine, windowOptions, error);
-    if (!desktop) return FailWith(error + "; run with --headless, or under xvfb-run");
-    desktop->SetDeviceInput(!replay);
+    s->desktop = Platform::SdlDesktop::Open(engine, windowOptions, error);
+    if (!s->desktop) return FailWith(error + "; run with --headless, or under xvfb-run");
+    s->desktop->SetDeviceInput(!replay);
 
     Platform::Input& input = engine.GetSystem<Platform::InputSystem>()->input();
-    std::unique_ptr<SessionRecorder> recorder = StartRecording(o, engine, input, startSettings, error);
-    if (!recorder && !error.empty()) return FailWith(error);
-    const Clock clock;
+    s->recorder = StartRecording(o, engine, input, startSettings, error);
+    if (!s->recorder && !error.empty()) return FailWith(error);
     // Recorded and replayed sessions keep real time to the frames' steps, so waits in real time
     // fall on the same frames when played back.
-    if (!recorder && !replay) engine.SetRealClock([&clock] { return clock.Now(); });
+    if (!s->recorder && !replay) engine.SetRealClock([clock = &s->clock] { return clock->Now(); });
     engine.LoadSceneNow(o.scene);
     if (std::string problem = SceneParamsError(engine); !problem.empty()) return FailWith(problem);
 
-    const double fixedStep = o.dt;
-    std::int64_t frameLimit = -1;
-    if (o.frames) frameLimit = *o.frames;
-    else if (replay && !o.seconds) frameLimit = script.steppedFrames();
+    s->screenshotFile = o.screenshot;
+    s->screenshotScale = float(o.screenshotScale);
+    s->fixedStep = o.dt;
+    if (o.frames) s->frameLimit = *o.frames;
+    else if (replay && !o.seconds) s->frameLimit = script.steppedFrames();
     else if (screenshot)
-        frameLimit = std::max<std::int64_t>(1, std::int64_t(std::ceil(o.seconds.value_or(1.0) / fixedStep - 1e-9)));
-    const double secondsLimit = !screenshot && o.seconds ? *o.seconds : -1;
+        s->frameLimit = std::max<std::int64_t>(1, std::int64_t(std::ceil(o.seconds.value_or(1.0) / o.dt - 1e-9)));
+    s->secondsLimit = !screenshot && o.seconds ? *o.seconds : -1;
 
-    ScriptPlayer player(std::move(script));
-    AutoplayDriver autoplay(o.autoplay, o.seed);
-    if (recorder) player.OnCommand([&recorder](const ScriptEvent& e) { recorder->RecordCommand(e); });
-    FrameRunner frames(engine, input, {&player, &autoplay, recorder.get()});
-    const double refresh = RefreshPeriod(desktop->window());
-    double last = clock.Now();
-    double nextFrame = last;
-    while (desktop->PumpEvents()) {
-        const double now = clock.Now();
-        double step = screenshot ? fixedStep : SnapToRefresh(std::clamp(now - last, 0.0, kMaxFrameStep), refresh);
-        if (frames.frames() == 0 && !screenshot) step = kPacedFrameSeconds;
-        last = now;
-        frames.Run(frames.NextStep(float(step)));
-        if (engine.quitRequested()) break;
-        if (frameLimit >= 0 && frames.frames() >= frameLimit) break;
-        if (secondsLimit >= 0 && now >= secondsLimit) break;
-        desktop->Present();
-        if (!screenshot && !desktop->window().vsync()) {
-            nextFrame = std::max(nextFrame + kPacedFrameSeconds, now);
-            const double wait = nextFrame - clock.Now();
-            if (wait > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        }
-    }
-    if (recorder && !recorder->Finish(error)) return FailWith(error);
-    if (screenshot) {
-        if (!desktop->Capture(o.screenshot, float(o.screenshotScale), error)) return FailWith(error);
-        std::printf("wrote %s after %lld frames\n", o.screenshot.c_str(), static_cast<long long>(frames.frames()));
-    }
-    return kExitOk;
+    s->player = std::make_unique<ScriptPlayer>(std::move(script));
+    s->autoplay = std::make_unique<AutoplayDriver>(o.autoplay, o.seed);
+    if (s->recorder) s->player->OnCommand([recorder = s->recorder.get()](const ScriptEvent& e) { recorder->RecordCommand(e); });
+    s->frames = std::make_unique<FrameRunner>(engine, input, FrameFeeds{s->player.get(), s->autoplay.get(), s->recorder.get()});
+    s->refresh = RefreshPeriod(s->desktop->window());
+    s->last = s->nextFrame = s->clock.Now();
+    Platform::RunFrameLoop([s] { return s->Frame(); }, [s] { s->Finish(); });
+    return s->status;
 }
 
 }  // namespace App

@@ -1,11 +1,11 @@
 #include "app/input_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 
 #include "app/settings_snapshot.h"
+#include "platform/core/std_compat.h"
 
 namespace App {
 namespace {
@@ -45,20 +45,20 @@ bool Tokenize(std::string_view line, std::vector<Token>& out, std::string& error
 }
 
 bool ToDouble(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = Platform::StdCompat::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 // Read as a float directly, so a recorded value (written in its shortest exact form) comes
 // back as the very float the engine saw.
 bool ToFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = Platform::StdCompat::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 template <class Int>
 bool ToInt(const std::string& s, Int& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = Platform::StdCompat::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
 

@@ -1,10 +1,10 @@
 #include "app/recording_header.h"
 
-#include <charconv>
 #include <cmath>
 #include <set>
 
 #include "platform/ads/ad_service.h"
+#include "platform/core/std_compat.h"
 #include "platform/device/device.h"
 
 namespace App {
@@ -12,7 +12,7 @@ namespace {
 
 template <class T>
 bool ParseWhole(std::string_view s, T& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = Platform::StdCompat::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
 
@@ -24,7 +24,7 @@ bool ParseSize(std::string_view s, int& width, int& height) {
 
 // The physics step as the engine holds it: a float, in (0, 1].
 bool ParseStep(std::string_view s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [p, ec] = Platform::StdCompat::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && out > 0 && out <= 1;
 }
 
@@ -32,7 +32,7 @@ bool ParseStep(std::string_view s, float& out) {
 
 std::string FormatRecordingHeader(const RecordingHeader& h) {
     char step[32];
-    const auto end = std::to_chars(step, step + sizeof step, h.physicsDt).ptr;
+    const auto end = Platform::StdCompat::to_chars(step, step + sizeof step, h.physicsDt).ptr;
     std::string line = "record scene=" + h.scene + " seed=" + std::to_string(h.seed) +
                        " device=" + h.device + " screen=" + std::to_string(h.screenWidth) + "x" +
                        std::to_string(h.screenHeight) + " physics-dt=" + std::string(step, end) + " ads=" + h.ads;

@@ -1,8 +1,8 @@
 #include "app/run_report.h"
+#include "platform/core/std_compat.h"
 
 #include <sys/resource.h>
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -15,7 +15,7 @@ namespace {
 std::string Seconds(double seconds) {
     const double micro = std::round(seconds * 1e6) / 1e6;
     char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, micro, std::chars_format::fixed);
+    const auto [end, ec] = Platform::StdCompat::to_chars(buffer, buffer + sizeof buffer, micro, std::chars_format::fixed);
     if (ec != std::errc()) return "0.0";
     std::string text(buffer, end);
     if (text.find('.') == std::string::npos) text += ".0";

@@ -1,6 +1,6 @@
 #include "app/runner_options.h"
+#include "platform/core/std_compat.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -9,14 +9,14 @@ namespace {
 
 bool ParseNumber(std::string_view text, double& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = Platform::StdCompat::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 template <class Int>
 bool ParseInteger(std::string_view text, Int& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = Platform::StdCompat::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

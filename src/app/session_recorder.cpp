@@ -1,10 +1,10 @@
 #include "app/session_recorder.h"
 
-#include <charconv>
 #include <cstring>
 #include <tuple>
 
 #include "platform/core/log.h"
+#include "platform/core/std_compat.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 
@@ -90,7 +90,7 @@ void SessionRecorder::Attach(Platform::Input& input) {
 void SessionRecorder::Stamp() {
     char digits[24];
     buffer_ += '@';
-    buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, frame_).ptr);
+    buffer_.append(digits, Platform::StdCompat::to_chars(digits, digits + sizeof digits, frame_).ptr);
     buffer_ += ' ';
 }
 
@@ -107,7 +107,7 @@ void SessionRecorder::AppendName(const std::string& name) {
 // Floats in their shortest exact form, so the replay reads back the same float.
 void SessionRecorder::AppendFloat(float value) {
     char digits[32];
-    buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    buffer_.append(digits, Platform::StdCompat::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 bool SessionRecorder::Repeats(const Platform::InputEvent& e) {
@@ -178,7 +178,7 @@ void SessionRecorder::OnInput(const Platform::InputEvent& e) {
         case InputEventKind::Touch: {
             char digits[16];
             buffer_ += "finger ";
-            buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, e.index).ptr);
+            buffer_.append(digits, Platform::StdCompat::to_chars(digits, digits + sizeof digits, e.index).ptr);
             buffer_ += ' ';
             buffer_ += PhaseWord(e.phase);
             buffer_ += ' ';
@@ -275,11 +275,11 @@ void SessionRecorder::CloseRun() {
     if (runCount_ == 0) return;
     char digits[24];
     buffer_ += '@';
-    buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, runFirst_).ptr);
+    buffer_.append(digits, Platform::StdCompat::to_chars(digits, digits + sizeof digits, runFirst_).ptr);
     buffer_ += " dt ";
     AppendFloat(runStep_);
     buffer_ += ' ';
-    buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, runCount_).ptr);
+    buffer_.append(digits, Platform::StdCompat::to_chars(digits, digits + sizeof digits, runCount_).ptr);
     buffer_ += '\n';
     runFirst_ += runCount_;
     runCount_ = 0;

@@ -1,7 +1,7 @@
 #include "app/settings_snapshot.h"
+#include "platform/core/std_compat.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -13,12 +13,12 @@ bool ValidValue(const Platform::SettingEntry& e) {
     const char* last = first + e.value.size();
     if (e.type == "int") {
         int i;
-        auto [p, ec] = std::from_chars(first, last, i);
+        auto [p, ec] = Platform::StdCompat::from_chars(first, last, i);
         return ec == std::errc() && p == last;
     }
     if (e.type == "float") {
         float f;
-        auto [p, ec] = std::from_chars(first, last, f);
+        auto [p, ec] = Platform::StdCompat::from_chars(first, last, f);
         return ec == std::errc() && p == last && std::isfinite(f);
     }
     return e.type == "string";
@@ -73,11 +73,11 @@ std::string ApplySettingsSnapshot(Platform::SettingsStore& store,
         const char* last = first + e.value.size();
         if (e.type == "int") {
             int i = 0;
-            std::from_chars(first, last, i);
+            Platform::StdCompat::from_chars(first, last, i);
             store.SetInt(e.key, i);
         } else if (e.type == "float") {
             float f = 0;
-            std::from_chars(first, last, f);
+            Platform::StdCompat::from_chars(first, last, f);
             store.SetFloat(e.key, f);
         } else {
             store.SetString(e.key, e.value);

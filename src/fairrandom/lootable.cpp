@@ -1,8 +1,8 @@
 #include "fairrandom/lootable.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "platform/core/std_compat.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -14,7 +14,7 @@ namespace {
 // The shortest text that reads back as the same float: 0.33, -0.5, 3.
 std::string Shortest(float v) {
     char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    const auto end = Platform::StdCompat::to_chars(buf, buf + sizeof buf, v).ptr;
     return std::string(buf, end);
 }
 }  // namespace

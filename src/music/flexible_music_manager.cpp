@@ -1,13 +1,13 @@
 #include "music/flexible_music_manager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/std_compat.h"
 #include "platform/core/time.h"
 #include "platform/resources/resources.h"
 
@@ -25,7 +25,7 @@ constexpr const char* kMessageNames[] = {"MusicManager_Play", "MusicManager_Paus
 // The shortest text that reads back as the same float ("10.5", "-1").
 std::string Decimal(float v) {
     char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    const auto end = Platform::StdCompat::to_chars(buf, buf + sizeof buf, v).ptr;
     return std::string(buf, end);
 }
 

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/backend/sdl_files.h"
 #include "platform/core/log.h"
+#include "platform/resources/system_files.h"
 
 namespace Platform {
 namespace {

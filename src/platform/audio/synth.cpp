@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/core/std_compat.h"
 
 namespace Platform::Synth {
 namespace {
@@ -130,7 +130,7 @@ float NoteFrequency(std::string_view note) {
         ++i;
     }
     int octave = 0;
-    const auto [end, ec] = std::from_chars(note.data() + i, note.data() + note.size(), octave);
+    const auto [end, ec] = Platform::StdCompat::from_chars(note.data() + i, note.data() + note.size(), octave);
     if (ec != std::errc() || end != note.data() + note.size() || octave < 0 || octave > 9) return 0;
     const int fromA4 = semitone - 9 + (octave - 4) * 12;
     return 440.0f * std::exp2(float(fromA4) / 12);
@@ -163,7 +163,7 @@ std::unique_ptr<AudioClip> MakeSong(std::string name, const Song& song) {
             bool ok = true;
             if (colon != std::string_view::npos) {
                 const std::string_view count = token.substr(colon + 1);
-                const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), beats);
+                const auto [end, ec] = Platform::StdCompat::from_chars(count.data(), count.data() + count.size(), beats);
                 ok = ec == std::errc() && end == count.data() + count.size() && beats > 0 && std::isfinite(beats);
             }
             const bool isRest = pitch == "R" || pitch == "r";

@@ -1,6 +1,6 @@
 #include "platform/backend/gl_mesh_pass.h"
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl_api.h"
 
 #include <cstddef>
 
@@ -13,8 +13,7 @@ namespace {
 // same at every point of a face, so their light is worked out per vertex (uLightVertices) and
 // their pixels only copy a colour: the software rasteriser spends most of a frame in the
 // fragment program. Everything else is lit per pixel.
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 iModel;
@@ -44,8 +43,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
+const char* kFragment = R"(in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -64,7 +62,7 @@ void main() {
 }
 )";
 
-const char* kPlainFragment = R"(#version 330 core
+const char* kPlainFragment = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() {

@@ -1,13 +1,14 @@
 #include "platform/backend/gl_program.h"
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl_api.h"
 
 namespace Platform {
 namespace {
 
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {Gl::kShaderPreamble, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,6 +1,6 @@
 #include "platform/backend/gl_quad_batch.h"
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl_api.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,8 +11,7 @@ namespace Platform {
 namespace {
 constexpr std::size_t kMaxVertices = 6 * 8192;
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -25,8 +24,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec2 vUv;
+const char* kFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;

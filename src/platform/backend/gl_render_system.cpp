@@ -1,6 +1,6 @@
 #include "platform/backend/gl_render_system.h"
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl_api.h"
 
 #include "platform/camera/camera.h"
 #include "platform/input/screen.h"

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <epoxy/gl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "platform/backend/gl_api.h"
 
 namespace Platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/backend/gl_texture_cache.h"
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl_api.h"
 
 #include <algorithm>
 #include <cmath>

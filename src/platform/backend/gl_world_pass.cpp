@@ -1,6 +1,6 @@
 #include "platform/backend/gl_world_pass.h"
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl_api.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 
 #include "platform/backend/gl_render_system.h"
 #include "platform/backend/gl_screenshot.h"
+#include "platform/backend/host_platform.h"
 #include "platform/backend/sdl_input.h"
 #include "platform/core/engine.h"
 #include "platform/device/screen_capture.h"
@@ -48,6 +49,7 @@ std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions
         self->renderer_->Render(pixels.width, pixels.height);
         CaptureResult result;
         result.ok = SaveFramebufferPng(pixels.width, pixels.height, float(scale), path, result.error);
+        if (result.ok) DeliverScreenshot(path);
         return result;
     });
     d->providesCapture_ = true;

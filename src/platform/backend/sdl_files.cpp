@@ -1,4 +1,4 @@
-#include "platform/backend/sdl_files.h"
+#include "platform/resources/system_files.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

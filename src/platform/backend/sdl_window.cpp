@@ -1,15 +1,19 @@
 #include "platform/backend/sdl_window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/backend/gl_api.h"
+
 namespace Platform {
 
 std::string MissingDisplayReason() {
+#ifdef __EMSCRIPTEN__
+    return {};  // the page's canvas is the display
+#endif
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // Checked before SDL starts, so that its probing of absent display servers stays quiet.
@@ -25,12 +29,20 @@ std::string MissingDisplayReason() {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+#ifdef __EMSCRIPTEN__
+    // WebGL 2; an opaque canvas, so the page never shows through where blending leaves alpha.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -42,6 +54,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         return nullptr;
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
+#ifdef __EMSCRIPTEN__
+    if (!w->context_) {
+        error = std::string("cannot create a WebGL 2 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->LimitToDriver();
+    // The browser shows a frame at each animation frame, its own vsync.
+    w->vsync_ = true;
+#else
     if (!w->context_) {
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
@@ -54,6 +75,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     w->LimitToDriver();
     w->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
+#endif
     return w;
 }
 

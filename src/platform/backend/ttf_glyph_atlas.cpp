@@ -1,20 +1,31 @@
 #include "platform/backend/ttf_glyph_atlas.h"
 
 #include <SDL_ttf.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/backend/gl_api.h"
 
 namespace Platform {
 namespace {
 constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 1;
+// Coverage as one red byte shown white through a swizzle, or, without swizzles, as white
+// luminance beside the coverage in alpha.
+constexpr GLint kInternalFormat = Gl::kHasTextureSwizzle ? GL_R8 : GL_LUMINANCE_ALPHA;
+constexpr GLenum kFormat = Gl::kHasTextureSwizzle ? GL_RED : GL_LUMINANCE_ALPHA;
+constexpr int kTexelBytes = Gl::kHasTextureSwizzle ? 1 : 2;
 
 std::uint64_t Key(int face, char32_t cp) { return (std::uint64_t(face) << 32) | std::uint64_t(cp); }
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The site's data carries the font cut to the characters of the app's texts.
+const char* GlyphAtlas::DefaultFontFile() { return "/fonts/ui.ttf"; }
+#else
 const char* GlyphAtlas::DefaultFontFile() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
+#endif
 
 GlyphAtlas::~GlyphAtlas() {
     for (Face& f : faces_) TTF_CloseFont(f.font);
@@ -35,16 +46,18 @@ bool GlyphAtlas::Open(const std::string& fontFile, std::string& error) {
     }
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    std::vector<std::uint8_t> zero(std::size_t(kAtlasSize) * kAtlasSize, 0);
+    std::vector<std::uint8_t> zero(std::size_t(kAtlasSize) * kAtlasSize * kTexelBytes, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, kInternalFormat, kAtlasSize, kAtlasSize, 0, kFormat, GL_UNSIGNED_BYTE, zero.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // White glyphs whose coverage is the alpha: the batch's shader tints them like any texture.
+#ifdef GL_TEXTURE_SWIZZLE_RGBA
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+#endif
     return true;
 }
 
@@ -131,12 +144,16 @@ const Glyph* GlyphAtlas::Find(int face, char32_t cp) {
                 SDL_FreeSurface(s);
                 return nullptr;
             }
-            scratch_.resize(std::size_t(w) * std::size_t(h));
+            scratch_.resize(std::size_t(w) * std::size_t(h) * kTexelBytes);
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) scratch_[std::size_t(y * w + x)] = alpha(x0 + x, y0 + y);
+                for (int x = 0; x < w; ++x) {
+                    std::uint8_t* texel = &scratch_[std::size_t(y * w + x) * kTexelBytes];
+                    texel[kTexelBytes - 1] = alpha(x0 + x, y0 + y);
+                    if constexpr (kTexelBytes == 2) texel[0] = 255;
+                }
             glBindTexture(GL_TEXTURE_2D, texture_);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, w, h, GL_RED, GL_UNSIGNED_BYTE, scratch_.data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, w, h, kFormat, GL_UNSIGNED_BYTE, scratch_.data());
             g.size = {float(w), float(h)};
             g.offset = {float(x0), float(y0)};
             g.uvMin = {float(ax) / kAtlasSize, float(ay) / kAtlasSize};

@@ -12,10 +12,11 @@
 // deactivated, or its scene unloaded. `co_await Other()` runs another routine to its end.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/core/std_compat.h"
 
 namespace Platform {
 

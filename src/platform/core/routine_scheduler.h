@@ -9,10 +9,10 @@
 // their capacity, so steady play allocates nothing here beyond coroutine frames at start.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/std_compat.h"
 #include "platform/core/name.h"
 #include "platform/core/routine.h"
 #include "platform/core/slot_table.h"

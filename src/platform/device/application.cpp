@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "platform/backend/sdl_files.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/resources/system_files.h"
 
 namespace Platform {
 namespace {
@@ -21,6 +21,11 @@ bool OpenWithSdl(const std::string& url) {
     return false;
 }
 
+bool& QuitAllowed() {
+    static bool allowed = true;
+    return allowed;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -33,6 +38,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 void Application::Quit() {
     if (Engine::HasCurrent()) Engine::Current().Quit();
 }
+
+bool Application::CanQuit() { return QuitAllowed(); }
+
+void Application::SetCanQuit(bool canQuit) { QuitAllowed() = canQuit; }
 
 const std::string& Application::PersistentDataPath() {
     static const std::string none;

@@ -11,6 +11,10 @@ class Application {
 public:
     // Asks the running engine to stop after the current frame.
     static void Quit();
+    // Whether a player can quit at all (a browser tab is closed by the browser): screens leave
+    // out their quit buttons when not. True unless the host said otherwise.
+    static bool CanQuit();
+    static void SetCanQuit(bool canQuit);
     // The folder for files kept between runs (settings, screenshots): the engine's data folder,
     // empty when it keeps its settings in memory.
     static const std::string& PersistentDataPath();

@@ -31,7 +31,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +39,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/slot_table.h"
+#include "platform/core/std_compat.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/overlap_volume.h"
 #include "platform/physics/physics.h"
@@ -91,11 +91,11 @@ private:
         Vec3 dims{0};  // box size; sphere (radius); capsule (radius, height, direction)
         Vec3 scale{1};
         bool operator==(const ShapeParams& o) const {
-            return (kind == o.kind) & (trigger == o.trigger) & SameBits(center, o.center) & SameBits(dims, o.dims) &
-                   SameBits(scale, o.scale);
+            return (int(kind == o.kind) & int(trigger == o.trigger) & int(SameBits(center, o.center)) &
+                    int(SameBits(dims, o.dims)) & int(SameBits(scale, o.scale))) != 0;
         }
         static bool SameBits(Vec3 a, Vec3 b) {
-            const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+            const auto bits = [](float f) { return StdCompat::bit_cast<std::uint32_t>(f); };
             return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
         }
     };

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/backend/sdl_files.h"
+#include "platform/resources/system_files.h"
 
 namespace Platform {
 namespace {

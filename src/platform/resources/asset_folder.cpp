@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "platform/backend/sdl_files.h"
+#include "platform/resources/system_files.h"
 
 namespace Platform {
 namespace {

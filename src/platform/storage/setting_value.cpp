@@ -1,6 +1,7 @@
 #include "platform/storage/setting_value.h"
 
-#include <charconv>
+#include "platform/core/std_compat.h"
+
 
 namespace Platform {
 
@@ -20,8 +21,8 @@ std::string SettingValueText(const SettingValue& value) {
     char buffer[32];
     std::to_chars_result r =
         std::holds_alternative<int>(value)
-            ? std::to_chars(buffer, buffer + sizeof buffer, std::get<int>(value))
-            : std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
+            ? StdCompat::to_chars(buffer, buffer + sizeof buffer, std::get<int>(value))
+            : StdCompat::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
     return std::string(buffer, r.ptr);
 }
 

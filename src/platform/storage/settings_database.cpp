@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 250;
 enum TypeCode { kInt = 0, kFloat = 1, kString = 2 };
+// Told of every committed write (see SetCommittedListener).
+SettingsDatabase::CommittedListener committedListener = nullptr;
 
 SettingsDatabase::Result Classify(int rc) {
     const int primary = rc & 0xff;
@@ -336,6 +338,8 @@ SettingsDatabase::Result SettingsDatabase::ReadAll(
     return Classify(rc);
 }
 
+void SettingsDatabase::SetCommittedListener(CommittedListener listener) { committedListener = listener; }
+
 SettingsDatabase::Result SettingsDatabase::Write(bool clearAll, std::span<Change> changes) {
     if (!connection_) return Result::Transient;
     Connection& c = *connection_;
@@ -351,7 +355,10 @@ SettingsDatabase::Result SettingsDatabase::Write(bool clearAll, std::span<Change
         rc = Merged(change);
     }
     if (rc == SQLITE_OK && grouped) rc = c.commit.Run();
-    if (rc == SQLITE_OK) return Result::Ok;
+    if (rc == SQLITE_OK) {
+        if (committedListener) committedListener();
+        return Result::Ok;
+    }
     lastError_ = sqlite3_errmsg(c.db);
     if (grouped && !sqlite3_get_autocommit(c.db)) c.rollback.Run();
     return Classify(rc);

@@ -71,6 +71,10 @@ public:
     Result Write(bool clearAll, std::span<Change> changes);
     // Closes the file, moves it aside as unsound and opens a fresh one.
     Result StartFresh(std::string_view reason);
+    // Runs `listener` after every write that reached the file, or none when null: where files
+    // live in memory (the browser's), the listener copies them to lasting storage.
+    using CommittedListener = void (*)();
+    static void SetCommittedListener(CommittedListener listener);
     // The last SQLite error message, for log lines.
     const std::string& lastError() const { return lastError_; }
     const std::string& path() const { return path_; }

@@ -9,6 +9,7 @@
 #include "common/load_level.h"
 #include "common/select_button.h"
 #include "platform/core/scene_registry.h"
+#include "platform/device/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -83,6 +84,27 @@ Button& MakeGameCard(GameObject& canvas, const GameCard& game, const Spot& spot,
     return card;
 }
 
+// The quit button and, on Escape, the pad's B or a phone's back gesture, a question before the
+// app closes; where the app cannot quit (a browser tab), neither is there.
+void MakeQuit(GameObject& canvas, GameObject& quitter, const MenuAudio::Clips& clips) {
+    World& world = canvas.world();
+    Button& quit = Kit::MakeButton(canvas, "QuitButton", Spot(Place::At({1, 0}, {-40, 40}, {220, 72}), Place::At({1, 0}, {-40, 40}, {240, 84})),
+                                   Phrase("QUIT"));
+    quit.onClick.AddCall(quitter.ref(), Name("QuitGame"));
+    MenuAudio::ClickSound(quit, clips.click);
+
+    Kit::Confirm confirm =
+        Kit::MakeConfirm(world, "QuitConfirm", Phrase("QUIT POCKET ARCADE?"), Phrase("QUIT"), Phrase("STAY"));
+    confirm.yes->onClick.AddCall(quitter.ref(), Name("QuitGame"));
+    Kit::PopupKeys& keys = canvas.AddComponent<Kit::PopupKeys>([&](Kit::PopupKeys& k) {
+        k.popup = confirm.popup.canvas->ref();
+        k.firstSelected = confirm.no->gameObject().ref();
+        k.screen = canvas.ref();
+    });
+    confirm.no->onClick.AddCall(keys.gameObject().ref(), Name("Close"));
+    for (Button* b : {confirm.yes, confirm.no}) MenuAudio::ClickSound(*b, clips.click);
+}
+
 void BuildHub(SceneContext& scene) {
     World& world = scene.world;
     const MenuAudio::Clips clips = MenuScreen::Begin(world);
@@ -136,22 +158,7 @@ void BuildHub(SceneContext& scene) {
     Button& sound = MenuAudio::MakeSoundButton(canvas, soundSpot, {MenuAudio::kMusicTag});
     MenuAudio::ClickSound(sound, clips.click);
     MakeLanguageButton(canvas, Spot(Place::At({0.5f, 0}, {0, 30}, {92, 92}), Place::At({0.5f, 0}, {0, 36}, {96, 96})));
-    Button& quit = Kit::MakeButton(canvas, "QuitButton", Spot(Place::At({1, 0}, {-40, 40}, {220, 72}), Place::At({1, 0}, {-40, 40}, {240, 84})),
-                                   Phrase("QUIT"));
-    quit.onClick.AddCall(quitter.ref(), Name("QuitGame"));
-    MenuAudio::ClickSound(quit, clips.click);
-
-    // Escape, the pad's B or a phone's back gesture asks before the app closes.
-    Kit::Confirm confirm =
-        Kit::MakeConfirm(world, "QuitConfirm", Phrase("QUIT POCKET ARCADE?"), Phrase("QUIT"), Phrase("STAY"));
-    confirm.yes->onClick.AddCall(quitter.ref(), Name("QuitGame"));
-    Kit::PopupKeys& keys = canvas.AddComponent<Kit::PopupKeys>([&](Kit::PopupKeys& k) {
-        k.popup = confirm.popup.canvas->ref();
-        k.firstSelected = confirm.no->gameObject().ref();
-        k.screen = canvas.ref();
-    });
-    confirm.no->onClick.AddCall(keys.gameObject().ref(), Name("Close"));
-    for (Button* b : {confirm.yes, confirm.no}) MenuAudio::ClickSound(*b, clips.click);
+    if (Platform::Application::CanQuit()) MakeQuit(canvas, quitter, clips);
 
     // Hints and the mascot.
     GameObject& hints = Kit::MakeElement(canvas, "Hints", Place::Stretch());

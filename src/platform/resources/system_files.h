@@ -1,6 +1,7 @@
-// What the engine's services read from files or ask of the system through SDL: sound and image
-// decoding, the program's own folder, and opening an address in the browser. Kept here so that
-// no service outside the backend calls SDL.
+// What the engine's services read from files or ask of the system: sound and image decoding, the
+// program's own folder, and opening an address in the browser. Declared here, beside the
+// services that use them, and carried out by the backend (through SDL, in sdl_files.cpp), so that
+// no service outside the backend calls SDL or includes the backend.
 #pragma once
 
 #include <cstdint>
