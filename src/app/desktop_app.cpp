@@ -52,7 +52,7 @@ double RefreshPeriod(Platform::SdlWindow& window) {
 // Options that only mean something without a window (the bot also plays for a screenshot,
 // whose frames are stepped as evenly as a headless run's).
 const char* HeadlessOnlyOption(const RunnerOptions& o) {
-    if (o.autoplay && o.screenshot.empty()) return "--autoplay";
+    if (o.autoplay && o.screenshot.empty() && !Platform::HostPlaysBotInWindow()) return "--autoplay";
     if (!o.queries.empty()) return "--query";
     if (o.dumpSettings) return "--dump-settings";
     if (o.report) return "--report";

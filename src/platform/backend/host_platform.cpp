@@ -48,6 +48,8 @@ void RunFrameLoop(std::function<bool()> frame, std::function<void()> finished) {
     emscripten_set_main_loop_arg(&RunOneFrame, new Loop{std::move(frame), std::move(finished)}, 0, true);
 }
 
+bool HostPlaysBotInWindow() { return true; }
+
 bool HostCanQuit() { return false; }
 
 void ConnectLastingStorage() { SettingsDatabase::SetCommittedListener(&PocketPagePersist); }
@@ -68,6 +70,8 @@ void RunFrameLoop(std::function<bool()> frame, std::function<void()> finished) {
     }
     finished();
 }
+
+bool HostPlaysBotInWindow() { return false; }
 
 bool HostCanQuit() { return true; }
 

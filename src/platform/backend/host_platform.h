@@ -18,6 +18,11 @@ std::string PlayerDataFolder();
 // frame and this never returns, so whatever `frame` needs must outlive the caller's locals.
 void RunFrameLoop(std::function<bool()> frame, std::function<void()> finished);
 
+// Whether the autoplay bot may play in the window without a screenshot to take: in the browser
+// a page opened with ?autoplay=1 shows the bot playing; the desktop keeps the bot to headless
+// runs and screenshots.
+bool HostPlaysBotInWindow();
+
 // Whether a player can quit the app (a browser tab is closed by the browser, not by the app).
 bool HostCanQuit();
 
