@@ -21,7 +21,7 @@ target_link_options(pocket-arcade PRIVATE
   -sMAX_WEBGL_VERSION=2
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall']"
   # SDL's web audio calls these from JavaScript (read from a file: a '$' would not survive the
   # shell that runs the link).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${POCKET_WEB_FUNCS}

@@ -1,7 +1,7 @@
 // The page around the app: checks for WebGL 2, lets one tab play at a time, shows the loading
 // bar, keeps the app's data folder (/data, settings.db) in IndexedDB, registers the service
 // worker that keeps the site for offline play, and starts the app with the address's
-// ?scene=NAME&seed=N&autoplay=1. The app calls Module.pocketPersist after every committed write
+// ?scene=NAME&seed=N&autoplay=1&device=KIND. The app calls Module.pocketPersist after every committed write
 // of its settings, Module.pocketFirstFrame after its first frame and Module.pocketDownload with
 // a finished screenshot. window.pocketArcade shows the page's state to tests and benchmarks.
 'use strict';
@@ -118,6 +118,9 @@
     const seed = q.get('seed');
     if (seed) a.push('--seed', seed);
     if (q.get('autoplay') === '1') a.push('--autoplay');
+    // A touch screen is a phone to the games' start prompts and swipes.
+    const device = q.get('device') || (matchMedia('(pointer: coarse)').matches ? 'phone' : null);
+    if (device) a.push('--device', device);
     return a;
   }
 
@@ -141,6 +144,8 @@
       onAbort: (what) => message(say('Pocket Arcade stopped: ' + what, '口袋街机已停止：' + what)),
     };
     state.flushed = () => (copying || Promise.resolve());
+    // "scene", "setting KEY" or a field path such as "GameController/PelGameController.score".
+    state.query = (question) => Module.ccall('pocket_page_query', 'string', ['string'], [question]);
     // A hidden page may be closed without another word: its progress is copied now.
     document.addEventListener('visibilitychange', () => { if (document.hidden && Module.FS) persist(); });
     window.addEventListener('pagehide', () => { if (Module.FS) persist(); });

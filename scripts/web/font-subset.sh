@@ -11,7 +11,7 @@ font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 chars=$(mktemp)
 trap 'rm -f "$chars"' EXIT
 /usr/bin/python3 - "$chars" <<'PY'
-import json, pathlib, sys
+import json, pathlib, re, sys
 seen = set(chr(c) for c in range(0x20, 0x7f)) | set(chr(c) for c in range(0xa0, 0x100))
 def strings(value):
     if isinstance(value, str): yield value
@@ -23,7 +23,10 @@ for f in sorted(pathlib.Path("assets").rglob("*.json")):
     for s in strings(json.loads(f.read_text(encoding="utf-8"))): seen.update(s)
 for pattern in ("*.cpp", "*.h"):
     for f in sorted(pathlib.Path("src").rglob(pattern)):
-        seen.update(c for c in f.read_text(encoding="utf-8") if ord(c) > 0x7f)
+        text = f.read_text(encoding="utf-8")
+        seen.update(c for c in text if ord(c) > 0x7f)
+        # Characters the sources spell as escapes ("\u2197").
+        seen.update(chr(int(h, 16)) for h in re.findall(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})", text) for h in h if h)
 seen.discard("\n")
 pathlib.Path(sys.argv[1]).write_text("".join(sorted(seen)), encoding="utf-8")
 PY

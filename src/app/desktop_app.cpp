@@ -8,6 +8,7 @@
 
 #include "app/autoplay_driver.h"
 #include "app/exit_status.h"
+#include "app/field_query.h"
 #include "app/frame_runner.h"
 #include "app/run_setup.h"
 #include "app/script_file.h"
@@ -67,6 +68,22 @@ public:
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
+
+// The page's questions about the app: "scene" (the active scene), "setting KEY" (a stored
+// value as text, empty when absent) or a field path as --query takes it.
+std::string AnswerPage(Platform::Engine& engine, std::string_view question) {
+    if (question == "scene") return engine.activeScene();
+    if (question.starts_with("setting ")) {
+        const std::string_view key = question.substr(8);
+        for (const Platform::SettingEntry& e : engine.Get<Platform::SettingsStore>().Entries())
+            if (e.key == key) return e.value;
+        return {};
+    }
+    QueryPath path;
+    if (std::string error = ParseQueryPath(question, path); !error.empty()) return "error: " + error;
+    FieldValue field = ReadField(engine.world(), path);
+    return field.error.empty() ? field.value : "error: " + field.error;
+}
 
 // Everything a window session holds while its frames run. It lives on the heap: in the browser
 // the frames run after RunDesktop has handed control back to the page.
@@ -173,6 +190,7 @@ int RunDesktop(const RunnerOptions& options, InputScript script) {
     if (!s->recorder && !replay) engine.SetRealClock([clock = &s->clock] { return clock->Now(); });
     engine.LoadSceneNow(o.scene);
     if (std::string problem = SceneParamsError(engine); !problem.empty()) return FailWith(problem);
+    Platform::AnswerPageQueries([&engine](std::string_view question) { return AnswerPage(engine, question); });
 
     s->screenshotFile = o.screenshot;
     s->screenshotScale = float(o.screenshotScale);

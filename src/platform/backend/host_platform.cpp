@@ -16,6 +16,20 @@ EM_JS(void, PocketPageFirstFrame, (), { if (Module.pocketFirstFrame) Module.pock
 EM_JS(void, PocketPageDownload, (const char* path), {
     if (Module.pocketDownload) Module.pocketDownload(UTF8ToString(path));
 });
+
+namespace {
+Platform::PageQuery& PageAnswerer() {
+    static Platform::PageQuery answer;
+    return answer;
+}
+}  // namespace
+
+// The page's window.pocketArcade.query: the answer stays valid until the next question.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pocket_page_query(const char* question) {
+    static std::string answer;
+    answer = PageAnswerer() ? PageAnswerer()(question) : std::string();
+    return answer.c_str();
+}
 #endif
 
 namespace Platform {
@@ -56,6 +70,8 @@ void ConnectLastingStorage() { SettingsDatabase::SetCommittedListener(&PocketPag
 
 void ReportFirstFrame() { PocketPageFirstFrame(); }
 
+void AnswerPageQueries(PageQuery answer) { PageAnswerer() = std::move(answer); }
+
 void DeliverScreenshot(const std::string& file) {
     PocketPageDownload(file.c_str());
     std::remove(file.c_str());  // the page holds its copy; the folder in IndexedDB keeps settings only
@@ -80,6 +96,8 @@ void ConnectLastingStorage() {}
 void ReportFirstFrame() {}
 
 void DeliverScreenshot(const std::string&) {}
+
+void AnswerPageQueries(PageQuery) {}
 
 #endif
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -36,5 +37,11 @@ void ReportFirstFrame();
 // Hands a finished screenshot to the player: in the browser it is downloaded and the file
 // removed from the app's folder; on the desktop it stays where it was written.
 void DeliverScreenshot(const std::string& file);
+
+// Lets the page read the running app's state (tests and benchmarks in the browser ask through
+// window.pocketArcade.query): `answer` turns a question into its answer. The desktop has no
+// page to ask.
+using PageQuery = std::function<std::string(std::string_view question)>;
+void AnswerPageQueries(PageQuery answer);
 
 }  // namespace Platform
