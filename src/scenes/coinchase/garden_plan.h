@@ -14,6 +14,7 @@ struct CritterKind {
     std::string name;
     float speed = 1;          // walking speed, units per second
     float wander = 4;         // seconds on one wander point
+    float lawnMargin = 0;     // how far inside the fence its wander points stay
     float size = 1;           // scale of the model
     Platform::Color skin;
     Platform::Color spots;    // the shell's marks, the stripes

@@ -18,12 +18,15 @@ GardenPlan Garden() {
     g.levels = {{150, 2}, {400, 3}, {750, 4}, {1200, 5}, {1800, 6}, {2500, 7}};
     // A star for reaching the third level, for the fifth, and for clearing the garden.
     g.starScores = {400, 1200, 2500};
+    // A critter walks on and turns half a radian a second, so it swings out by twice its speed
+    // past the point it heads for, and circles a point inside its turn at that radius: each
+    // wanders among points twice that far inside the fence, at a speed that leaves such points.
     g.critters = {
-        {.name = "Beetle", .speed = 1.4f, .wander = 4, .size = 1.0f, .skin = {0.85f, 0.18f, 0.16f, 1},
+        {.name = "Beetle", .speed = 1.0f, .wander = 4, .lawnMargin = 4.0f, .size = 1.0f, .skin = {0.85f, 0.18f, 0.16f, 1},
          .spots = {0.1f, 0.08f, 0.08f, 1}, .weight = 3, .shape = 0},
-        {.name = "Bee", .speed = 2.3f, .wander = 2.5f, .size = 0.85f, .skin = {1, 0.8f, 0.15f, 1},
+        {.name = "Bee", .speed = 1.1f, .wander = 2.5f, .lawnMargin = 4.4f, .size = 0.85f, .skin = {1, 0.8f, 0.15f, 1},
          .spots = {0.12f, 0.1f, 0.08f, 1}, .weight = 2, .shape = 1},
-        {.name = "Hedgehog", .speed = 0.9f, .wander = 6, .size = 1.25f, .skin = {0.6f, 0.42f, 0.28f, 1},
+        {.name = "Hedgehog", .speed = 0.7f, .wander = 6, .lawnMargin = 2.8f, .size = 1.25f, .skin = {0.6f, 0.42f, 0.28f, 1},
          .spots = {0.3f, 0.2f, 0.14f, 1}, .weight = 1, .shape = 2},
     };
     g.powers = {

@@ -1,5 +1,7 @@
 #include "scenes/coinchase/garden_templates.h"
 
+#include "scenes/coinchase/lawn_wander.h"
+
 #include <functional>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "scenes/coinchase/garden_clips.h"
 #include "scenes/coinchase/garden_effects.h"
 #include "scenes/coinchase/garden_models.h"
+#include "scenes/coinchase/lawn_wander.h"
 
 namespace Scenes {
 
@@ -79,6 +82,7 @@ GameObject& MakeCritter(World& world, const CritterKind& kind, const GardenSound
         e.soundHitTarget = sounds.bump;
         e.dieParticle = Effects::Pop(world, (kind.name + "Pop").c_str(), kind.skin, sounds.kill).ref();
     });
+    root.AddComponent<LawnWander>([&](LawnWander& w) { w.margin = kind.lawnMargin; });
     return root;
 }
 

@@ -102,14 +102,13 @@ GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int h
     // The controller's own count of lives; the row of hearts shows it.
     hud.livesText = &Kit::MakeLabel(hearts, "Lives", Place::At({0, 0.5f}, {0, -46}, {200, 30}), "", Type::kMinimum, Palette::kClear);
 
-    // Coins picked up in this game, under the hearts.
+    // The coins this game earns, under the hearts.
     GameObject& coins = Kit::MakeElement(canvas, "Coins", Place::At({0, 1}, {24, -84}, {220, 50}));
-    coins.SetTag(Name(kCoinCounterTag));
     Image& coin = Kit::MakePanel(coins, "Icon", Place::At({0, 0.5f}, {2, 0}, {40, 40}), Palette::kGold, false);
     coin.sprite = &Kit::Icons::Disc();
-    Text& count = Kit::MakeLabel(coins, "Count", Place::At({0, 0.5f}, {54, 0}, {160, 50}), "0", Type::kLarge, Palette::kGold,
+    Text& count = Kit::MakeLabel(coins, "Count", Place::At({0, 0.5f}, {54, 0}, {160, 50}), "+0", Type::kLarge, Palette::kGold,
                                  TextAnchor::MiddleLeft);
-    coins.AddComponent<CoinCounter>([&](CoinCounter& c) { c.label = &count; });
+    coins.AddComponent<EarnedCoins>([&](EarnedCoins& c) { c.label = &count; });
 
     hud.doubleScoreIcon = &PowerupIcon(canvas, "DoubleScoreIcon", Place::At({0, 1}, {24, -146}, {76, 76}), Palette::kGem, "x2");
     hud.slowMotionIcon = &PowerupIcon(canvas, "SlowMotionIcon", Place::At({0, 1}, {110, -146}, {76, 76}), Palette::kSand, "\u231B");

@@ -308,10 +308,9 @@ LaneTemplates MakeLaneTemplates(World& world, const LanePlan& plan, const LaneSo
     t.victoryLane = &VictoryLane(world);
     t.startGrass = &GrassLane(world, "StartGrass", plan.look.grassLight, obstacles, dressing, true);
 
-    const std::string counter = kCoinCounterTag;
-    GameObject& coin = Pickup(world, "Coin", &SmallCoin, {{"AddCoin", "Player", 1}, {"CountCoin", counter, 1}},
+    GameObject& coin = Pickup(world, "Coin", &SmallCoin, {{"AddCoin", "Player", 1}},
                               Effects::CoinPop(world, "CoinPop", 1), sounds.coin);
-    GameObject& bigCoin = Pickup(world, "BigCoin", &BigCoin, {{"AddCoin", "Player", 5}, {"CountCoin", counter, 5}},
+    GameObject& bigCoin = Pickup(world, "BigCoin", &BigCoin, {{"AddCoin", "Player", 5}},
                                  Effects::CoinPop(world, "BigCoinPop", 5), sounds.bigCoin);
     GameObject& heart = Pickup(world, "Heart", &Models::Heart, {{"ChangeLives", "GameController", 1}},
                                Effects::Sparkle(world, "HeartSparkle", Color{1, 0.4f, 0.5f, 1}), sounds.heart);

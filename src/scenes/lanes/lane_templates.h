@@ -16,9 +16,6 @@ namespace Scenes {
 inline constexpr int kDoubleScorePowerup = 0;
 inline constexpr int kSlowMotionPowerup = 1;
 
-// The tag of the display's coin counter, which coins tell of each pick-up.
-inline constexpr const char* kCoinCounterTag = "CoinCounter";
-
 // Where lanes and pick-ups are removed, behind the camera: the view looks ahead and down, so
 // nothing behind the camera's own place shows.
 inline constexpr float kRemoveBehind = 4;

@@ -17,13 +17,12 @@ namespace Scenes {
 using namespace Platform;
 using Dunmarra::DunGameController;
 
-void CoinCounter::Start() {
-    if (Text* t = label.Get()) t->text = std::to_string(count);
-}
-
-void CoinCounter::CountCoin(int value) {
-    if (value > 0 && count <= 1000000000 - value) count += value;
-    if (Text* t = label.Get()) t->text = std::to_string(count);
+void EarnedCoins::LateUpdate() {
+    const DunGameController* controller = DunGameController::instance.Get();
+    const int earned = controller ? std::max(controller->score, 0) : 0;
+    if (earned == shown_) return;
+    shown_ = earned;
+    if (Text* t = label.Get()) t->text = "+" + std::to_string(earned);
 }
 
 void HeartsRow::LateUpdate() {

@@ -23,21 +23,19 @@ class EndScreenShow;
 
 namespace Scenes {
 
-// Counts the coins picked up in this game; its object carries the tag coins send CountCoin to.
-class CoinCounter : public Platform::Component {
-    POCKET_COMPONENT(CoinCounter)
+// Shows the coins this game earns: the score, which every end of the game adds to the stored
+// coins (coins picked up count in it with their value, as each row hopped does).
+class EarnedCoins : public Platform::Component {
+    POCKET_COMPONENT(EarnedCoins)
 public:
-    int count = 0;
     Platform::Ref<Platform::Text> label;
 
-    void CountCoin(int value);
-    void Start() override;
+    void LateUpdate() override;
 
-    static void Describe(Platform::ClassBuilder<CoinCounter>& b) {
-        b.Field("count", &CoinCounter::count);
-        b.Field("label", &CoinCounter::label);
-        b.Op("CountCoin", &CoinCounter::CountCoin);
-    }
+    static void Describe(Platform::ClassBuilder<EarnedCoins>& b) { b.Field("label", &EarnedCoins::label); }
+
+private:
+    int shown_ = -1;
 };
 
 // Shows one heart per life of the running game, and "+N" for lives beyond the row.

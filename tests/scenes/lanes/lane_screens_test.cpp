@@ -1,6 +1,7 @@
 // The lane level's screens as a player sees them: the display's best line and first-hop hint
-// follow a change of language, and a game over counts the score up on the kit's end screen, with
-// NEW BEST and the coins earned.
+// follow a change of language and have a wording on every device, the display's coins are what
+// the game earns, and a game over counts the score up on the kit's end screen, with NEW BEST and
+// the coins earned.
 #include <gtest/gtest.h>
 
 #include "helpers/engine_fixture.h"
@@ -77,9 +78,12 @@ TEST(LaneDeviceWords, TheMenuPromptAndTheHopHintHaveAWordingOnEveryDevice) {
     Device::SetKind(DeviceKind::Desktop);
 }
 
-TEST_F(LaneScreensTest, AGameOverCountsTheScoreUpWithNewBestAndTheCoinsEarned) {
+TEST_F(LaneScreensTest, TheDisplaysCoinsAndAGameOverCountTheCoinsEarnedWithNewBest) {
     GameObject& controller = *world().FindWithTag(Name("GameController"));
     controller.SendMessage(Name("ChangeScore"), Arg(12));
+    Frames(1);
+    // The display shows what the end pays out: the score, as coins.
+    EXPECT_EQ(TextAt("GameCanvas/Coins/Count"), "+12");
     controller.SendMessage(Name("ChangeLives"), Arg(-3));
     Seconds(0.7f);
     ASSERT_TRUE(controller.GetComponent<Dunmarra::DunGameController>()->isGameOver);
