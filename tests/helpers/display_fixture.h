@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "helpers/temp_folder.h"
 #include "platform/backend/sdl_desktop.h"
@@ -32,7 +34,12 @@ protected:
         options.width = kWidth;
         options.height = kHeight;
         options.vsync = false;
-        desktop = Platform::SdlDesktop::Open(engine, options, error);
+        // On a loaded machine the X server now and then turns a window down (SDL then falls back
+        // to its offscreen driver); the next try gets one.
+        for (int attempt = 0; attempt < 3 && !desktop; ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            desktop = Platform::SdlDesktop::Open(engine, options, error);
+        }
     }
     ~DisplayFixture() override { Platform::Log::SetEcho(true); }
 
