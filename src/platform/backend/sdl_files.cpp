@@ -4,11 +4,44 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 
 namespace Platform {
+namespace {
+
+std::uint32_t LittleEndian32(const unsigned char* b) {
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+}
+
+// Whether every chunk of a RIFF file fits in the file. SDL takes a chunk's length from its header
+// and allocates that much before reading it, so a damaged header would ask for gigabytes.
+bool ChunksFitTheFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) {
+        error = "cannot be read";
+        return false;
+    }
+    std::uintmax_t at = 12;  // after "RIFF", the length and "WAVE"
+    unsigned char header[8];
+    while (at + 8 <= size && in.seekg(std::streamoff(at)) && in.read(reinterpret_cast<char*>(header), 8)) {
+        const std::uintmax_t length = LittleEndian32(header + 4);
+        if (length > size - at - 8) {
+            error = "damaged WAV file (a chunk runs past the end of the file)";
+            return false;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return true;
+}
+
+}  // namespace
 
 bool DecodeWavFile(const std::filesystem::path& file, DecodedSound& out, std::string& error) {
+    if (!ChunksFitTheFile(file, error)) return false;
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
