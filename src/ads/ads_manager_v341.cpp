@@ -48,7 +48,7 @@ void AdsManager_v341::ShowAds(std::string pid) {
     if (pid == video_placementId || pid == personalized_placementId) ShowVideoAds();
 }
 
-void AdsManager_v341::OnAdReady(const std::string& placementId) { Log::Info("placementId = " + placementId); }
+void AdsManager_v341::OnAdReady(const std::string& placementId) { Log::Debug("placementId = " + placementId); }
 
 void AdsManager_v341::OnAdError(const std::string& message) {
     Shell::Msg::Log("Error Msg: " + message);

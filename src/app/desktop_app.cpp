@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/app_icon.h"
 #include "app/autoplay_driver.h"
 #include "app/exit_status.h"
 #include "app/field_query.h"
@@ -178,6 +179,8 @@ int RunDesktop(const RunnerOptions& options, InputScript script) {
     windowOptions.vsync = !screenshot;
     windowOptions.width = o.windowWidth;
     windowOptions.height = o.windowHeight;
+    windowOptions.iconSize = 64;
+    windowOptions.icon = DrawAppIcon(windowOptions.iconSize);
     s->desktop = Platform::SdlDesktop::Open(engine, windowOptions, error);
     if (!s->desktop) return FailWith(error + "; run with --headless, or under xvfb-run");
     s->desktop->SetDeviceInput(!replay);

@@ -35,7 +35,7 @@ TEST_F(AdsManagerTest, CreationMakesItTheInstanceOnAPersistentObjectAndStartInit
     EXPECT_FALSE(m.IsRewardedVideoAdsAvailable());
     Seconds(2.1f);
     EXPECT_TRUE(m.IsRewardedVideoAdsAvailable());
-    EXPECT_TRUE(Log::Contains(LogLevel::Info, "placementId = rewardedVideo"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Debug, "placementId = rewardedVideo"));
 }
 
 TEST_F(AdsManagerTest, TheAdFinishedTableForBothPlacementsWithAndWithoutAPendingAction) {

@@ -53,6 +53,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    if (options.iconSize > 0 && options.icon.size() == std::size_t(options.iconSize) * std::size_t(options.iconSize) * 4) {
+        // SDL copies the pixels; the surface only lends them.
+        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(options.icon.data()), options.iconSize,
+                                                                   options.iconSize, 32, options.iconSize * 4, SDL_PIXELFORMAT_RGBA32)) {
+            SDL_SetWindowIcon(w->window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     w->context_ = SDL_GL_CreateContext(w->window_);
 #ifdef __EMSCRIPTEN__
     if (!w->context_) {

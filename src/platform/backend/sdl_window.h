@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -16,6 +17,8 @@ struct WindowOptions {
     int width = 1280, height = 720;  // in points
     bool vsync = true;
     bool hidden = false;  // tests draw into a window that never shows
+    std::vector<std::uint8_t> icon;  // the window's icon: iconSize² RGBA pixels, rows from the top
+    int iconSize = 0;
 };
 
 class SdlWindow {

@@ -66,6 +66,7 @@ std::string SpellOutControlCharacters(std::string_view text) {
     return out;
 }
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -77,7 +78,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
     s.lines.push_back({level, SafeLine(text)});
     const std::string& line = s.lines.back().text;
-    if (s.echo) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
+    if (s.echo && level != LogLevel::Debug) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
     if (s.toStdout) std::fprintf(stdout, "%s%s\n", Prefix(level), line.c_str());
     for (const ListenerEntry& l : s.listeners) l.fn(l.user, s.lines.back());
 }

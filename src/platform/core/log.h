@@ -1,5 +1,6 @@
-// The debug log: plain, warning and error lines, written to standard error and kept in an
-// in-memory sink that tests and the on-screen console read. Lines often quote outside text (a
+// The debug log: debug, plain, warning and error lines, written to standard error (all but the
+// debug lines, which are for developers: a player's terminal never sees them) and kept in an
+// in-memory sink that tests and the on-screen console read; --print-log prints them all. Lines often quote outside text (a
 // message's argument, a stored value, a script's word), so every line is made safe on the way
 // in: control characters are spelt out (\n, \t, \r, \xNN), which keeps a line one line that
 // cannot drive a terminal, and a line longer than kMaxLineBytes is cut there.
@@ -11,7 +12,7 @@
 
 namespace Platform {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // `text` with its control characters spelt out as \n, \t, \r or \xNN; other bytes (UTF-8
 // included) stay as they are.
@@ -26,6 +27,8 @@ class Log {
 public:
     static constexpr std::size_t kMaxLineBytes = 2000;
 
+    // A developer's line: kept and printed with --print-log, never echoed to standard error.
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

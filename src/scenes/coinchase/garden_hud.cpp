@@ -47,10 +47,11 @@ void Bind(Button& button, GameObject& target, const char* op, const Arg& arg = A
 GameObject& Progress(GameObject& canvas) {
     GameObject& group = Kit::MakeElement(canvas, "Level",
                                          Spot(Place::At({0.5f, 1}, {0, -20}, {520, 86}), Place::At({0, 1}, {20, -124}, {460, 86})));
+    // The caption and the bar share one dark back: the lawn behind them is bright.
+    Kit::MakePanel(group, "Back", Place::At({0, 0}, {94, 4}, {372, 78}), Palette::kHudBack, false);
     Kit::MakePanel(group, "Badge", Place::At({0, 0.5f}, {0, 0}, {86, 86}), Palette::kProgress, false).sprite = &Kit::Icons::Disc();
-    Kit::MakeLabel(group, "Caption", Place::At({0, 1}, {102, 0}, {300, 30}), Kit::Phrase(Keys::kLevelPhrase), Type::kCaption,
+    Kit::MakeLabel(group, "Caption", Place::At({0, 1}, {106, -6}, {300, 30}), Kit::Phrase(Keys::kLevelPhrase), Type::kCaption,
                    Palette::kText, TextAnchor::UpperLeft);
-    Kit::MakePanel(group, "Back", Place::At({0, 0}, {100, 8}, {360, 38}), Palette::kHudBack, false);
     Image& bar = Kit::MakePanel(group, "Progress", Place::At({0, 0}, {105, 13}, {350, 28}), Palette::kWin, false);
     bar.type = ImageType::Filled;
     bar.fillMethod = FillMethod::Horizontal;
@@ -65,9 +66,9 @@ GameObject& Progress(GameObject& canvas) {
 // on-screen stick and the pointer, white while the stick is in use. The arrows steer during play,
 // so it takes no key focus.
 Shell::JoystickSwitcher& SteeringSwitch(GameObject& canvas, GameObject& controller, const GardenSounds& sounds) {
-    Button& stick = Kit::MakeButton(canvas, "JoystickSwitch",
-                                    Spot(Place::At({1, 1}, {-24, -126}, {96, 96}), Place::At({1, 1}, {-128, -18}, {96, 96})),
-                                    Kit::Phrase("STICK"), Palette::kButton, Type::kHint, Palette::kInk);  // on white or grey
+    Button& stick = Kit::MakePictureButton(canvas, "JoystickSwitch",
+                                           Spot(Place::At({1, 1}, {-24, -126}, {96, 96}), Place::At({1, 1}, {-128, -18}, {96, 96})),
+                                           Kit::Icons::Stick(), Palette::kButton, Palette::kInk);  // on white or grey
     stick.navigation = NavigationMode::None;
     Shell::JoystickSwitcher& switcher = stick.gameObject().AddComponent<Shell::JoystickSwitcher>(
         [&](Shell::JoystickSwitcher& j) { j.controller = controller.ref(); });
@@ -95,7 +96,7 @@ GameObject& GameCanvas(World& world, GameObject& controller, const GardenPlan& p
     });
     for (const PowerPlan& power : plan.powers)
         hud.powerIcons[std::size_t(power.power)] =
-            &Kit::MakeDrainIcon(row, std::string("Icon") + power.icon, Place::At({0, 1}, {0, 0}, {84, 84}), power.color, power.icon)
+            &Kit::MakeDrainIcon(row, std::string("Icon") + power.icon, Place::At({0, 1}, {0, 0}, {84, 84}), power.color, power.picture())
                  .gameObject();
 
     Button& pause = Kit::MakePauseButton(canvas, Spot(Place::At({1, 1}, {-24, -18}, {96, 96}), Place::At({1, 1}, {-20, -18}, {96, 96})));
@@ -241,7 +242,9 @@ GameObject& HowToCardScreen(World& world, GameObject& controller, const GardenPl
                                             Spot(Place::At({0.5f, 1}, {x, 0}, {170, 170}), Place::At({0.5f, 1}, {px, -165 * float(row)}, {190, 160})));
         Image& disc = Kit::MakePanel(cell, "Disc", Place::At({0.5f, 1}, {0, 0}, {96, 96}), p.color, false);
         disc.sprite = &Kit::Icons::Disc();
-        Kit::MakeLabel(disc.gameObject(), "Label", Place::Stretch(), p.icon, Type::kLarge - 4, Palette::kInk);
+        Image& picture = Kit::MakePanel(disc.gameObject(), "Picture", Place::Stretch(), Palette::kInk, false);
+        picture.sprite = &p.picture();
+        picture.gameObject().SetLocalScale(Vec3(0.62f, 0.62f, 1));
         Kit::MakeLabel(cell, "Name", Place::At({0.5f, 0}, {0, 0}, {-1, 60}), Kit::Phrase(p.phrase), Type::kCaption, Palette::kText).wrap =
             true;
     }

@@ -8,6 +8,10 @@
 
 #include "platform/core/math.h"
 
+namespace Platform {
+class Sprite;
+}
+
 namespace Scenes {
 
 struct CritterKind {
@@ -27,7 +31,8 @@ enum class Power { Double, Speed, Shield, Killer, Tiny, Count };
 
 struct PowerPlan {
     Power power;
-    const char* icon;   // the HUD icon's label
+    const char* icon;   // names the HUD icon ("Icon" + this)
+    Platform::Sprite& (*picture)();  // the icon's picture (one of the kit's icons)
     const char* phrase; // the how-to card's name for it
     Platform::Color color;
     float seconds;

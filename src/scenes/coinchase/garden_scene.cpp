@@ -6,6 +6,7 @@
 #include "coinchase/types/game_area.h"
 #include "platform/core/scene_registry.h"
 #include "scenes/coinchase/garden_builder.h"
+#include "scenes/kit/icons.h"
 
 namespace Scenes {
 namespace {
@@ -30,11 +31,11 @@ GardenPlan Garden() {
          .spots = {0.3f, 0.2f, 0.14f, 1}, .weight = 1, .shape = 2},
     };
     g.powers = {
-        {Power::Double, "x2", "DOUBLE SCORE", {0.35f, 0.6f, 1, 1}, 10, 1},
-        {Power::Speed, ">>", "SPEED", {1, 0.85f, 0.2f, 1}, 6, 1},
-        {Power::Shield, "()", "SHIELD", {0.45f, 0.95f, 1, 1}, 6, 1},
-        {Power::Killer, "!!", "RED AURA", {1, 0.3f, 0.25f, 1}, 6, 1},
-        {Power::Tiny, "..", "TINY", {0.95f, 0.45f, 0.85f, 1}, 7, 1},
+        {Power::Double, "Double", &Kit::Icons::Double, "DOUBLE SCORE", {0.35f, 0.6f, 1, 1}, 10, 1},
+        {Power::Speed, "Speed", &Kit::Icons::Speed, "SPEED", {1, 0.85f, 0.2f, 1}, 6, 1},
+        {Power::Shield, "Shield", &Kit::Icons::Shield, "SHIELD", {0.45f, 0.95f, 1, 1}, 6, 1},
+        {Power::Killer, "Aura", &Kit::Icons::Flame, "RED AURA", {1, 0.3f, 0.25f, 1}, 6, 1},
+        {Power::Tiny, "Tiny", &Kit::Icons::Shrink, "TINY", {0.95f, 0.45f, 0.85f, 1}, 7, 1},
     };
     return g;
 }

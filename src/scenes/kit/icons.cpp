@@ -85,7 +85,73 @@ bool InLock(float u, float v) {
     return body || shackle || legs;
 }
 
+bool InCircle(float u, float v, float cx, float cy, float r) { return (u - cx) * (u - cx) + (v - cy) * (v - cy) <= r * r; }
+
+// The front coin whole, the back one kept a gap away from it.
+bool InDouble(float u, float v) {
+    if (InCircle(u, v, 0.6f, 0.4f, 0.3f)) return true;
+    return InCircle(u, v, 0.4f, 0.6f, 0.3f) && !InCircle(u, v, 0.6f, 0.4f, 0.36f);
+}
+
+// A chevron pointing right with its point at `tip`, arms 0.13 thick.
+bool InChevron(float u, float v, float tip) {
+    const float back = tip - u - std::fabs(v - 0.5f) * 0.9f;
+    return std::fabs(v - 0.5f) < 0.34f && back >= 0 && back <= 0.17f;
+}
+bool InSpeed(float u, float v) { return InChevron(u, v, 0.6f) || InChevron(u, v, 0.92f); }
+
+// A shield: straight shoulders, sides curving in to a point at the foot.
+bool InShield(float u, float v) {
+    const float x = std::fabs(u - 0.5f);
+    if (v > 0.9f || v < 0.06f) return false;
+    if (v > 0.55f) return x < 0.38f - (v > 0.82f ? (v - 0.82f) * 0.9f : 0);
+    const float t = (v - 0.06f) / 0.49f;  // 0 at the point, 1 at the waist
+    return x < 0.38f * std::sqrt(t);
+}
+
+// A flame: a round base drawn up into a point that leans a little, with a tongue of its inner
+// fire left clear.
+bool InFlame(float u, float v) {
+    const bool core = InCircle(u, v, 0.52f, 0.3f, 0.11f) || (v > 0.3f && v < 0.52f && std::fabs(u - 0.52f) < 0.11f * (0.52f - v) / 0.22f);
+    if (core) return false;
+    if (InCircle(u, v, 0.5f, 0.34f, 0.27f)) return true;
+    if (v < 0.34f || v > 0.94f) return false;
+    const float t = (v - 0.34f) / 0.6f;
+    const float middle = 0.5f + 0.08f * std::sin(t * 3.0f);
+    return std::fabs(u - middle) < 0.27f * (1 - t) * (1 - 0.3f * t);
+}
+
+// A filled dot and, round it, a ring of twelve dashes.
+bool InShrink(float u, float v) {
+    const float dx = u - 0.5f, dy = v - 0.5f;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    if (r < 0.16f) return true;
+    if (r < 0.36f || r > 0.46f) return false;
+    const float turns = (std::atan2(dy, dx) / (2 * std::numbers::pi_v<float>) + 1) * 12;
+    return turns - std::floor(turns) < 0.55f;
+}
+
+// A joystick: a flat base, a shaft and a ball on top.
+bool InStick(float u, float v) {
+    const float bx = (u - 0.5f) / 0.4f, by = (v - 0.16f) / 0.11f;
+    if (bx * bx + by * by <= 1) return true;
+    if (std::fabs(u - 0.5f) < 0.06f && v > 0.16f && v < 0.62f) return true;
+    return InCircle(u, v, 0.5f, 0.7f, 0.2f);
+}
+
 }  // namespace
+
+Sprite& Double() { return Draw("kit/Double", InDouble, 0.14f); }
+
+Sprite& Speed() { return Draw("kit/Speed", InSpeed, 0.0f); }
+
+Sprite& Shield() { return Draw("kit/Shield", InShield, 0.16f); }
+
+Sprite& Flame() { return Draw("kit/Flame", InFlame, 0.18f); }
+
+Sprite& Shrink() { return Draw("kit/Shrink", InShrink, 0.0f); }
+
+Sprite& Stick() { return Draw("kit/Stick", InStick, 0.0f); }
 
 Sprite& Heart() { return Draw("kit/Heart", InHeart, 0.16f); }
 

@@ -17,5 +17,17 @@ Platform::Sprite& Disc();
 Platform::Sprite& Star();
 // A padlock, for what is still locked.
 Platform::Sprite& Lock();
+// Two coins, one before the other: a score that counts double.
+Platform::Sprite& Double();
+// Two chevrons pointing ahead: a burst of speed.
+Platform::Sprite& Speed();
+// A shield: nothing can hurt.
+Platform::Sprite& Shield();
+// A flame: what touches it burns.
+Platform::Sprite& Flame();
+// A small dot inside a dashed ring the size it was: shrunk.
+Platform::Sprite& Shrink();
+// A joystick: a ball on a stick over its base, for the switch to the on-screen stick.
+Platform::Sprite& Stick();
 
 }  // namespace Scenes::Kit::Icons

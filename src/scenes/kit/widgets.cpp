@@ -112,6 +112,22 @@ Image& MakeDrainIcon(GameObject& parent, std::string name, const Spot& spot, Col
     return icon;
 }
 
+Image& MakeDrainIcon(GameObject& parent, std::string name, const Spot& spot, Color color, Sprite& picture) {
+    Image& icon = MakeDrainIcon(parent, std::move(name), spot, color, "");
+    Image& face = MakePanel(icon.gameObject(), "Picture", Place::Stretch(), color, false);
+    face.sprite = &picture;
+    face.gameObject().SetLocalScale(Vec3(0.5f, 0.5f, 1));
+    return icon;
+}
+
+Button& MakePictureButton(GameObject& parent, std::string name, const Spot& spot, Sprite& picture, Color fill, Color ink) {
+    Button& button = MakeButton(parent, std::move(name), spot, "", fill);
+    Image& face = MakePanel(button.gameObject(), "Picture", Place::Stretch(), ink, false);
+    face.sprite = &picture;
+    face.gameObject().SetLocalScale(Vec3(0.7f, 0.7f, 1));
+    return button;
+}
+
 Button& MakePauseButton(GameObject& parent, const Spot& spot) {
     Button& pause = MakeButton(parent, "PauseButton", spot, "");
     for (float x : {-10.0f, 10.0f})

@@ -11,6 +11,7 @@
 namespace Platform {
 class Button;
 class Image;
+class Sprite;
 class Text;
 }  // namespace Platform
 
@@ -70,6 +71,12 @@ Platform::GameObject& MakeHeartsRow(Platform::GameObject& parent, std::string na
 // draining disc, which is also the object to hide and show.
 Platform::Image& MakeDrainIcon(Platform::GameObject& parent, std::string name, const Spot& spot, Platform::Color color,
                                const Words& label);
+// The same with a picture (child "Picture", an icon of icons.h) in the middle instead of words.
+Platform::Image& MakeDrainIcon(Platform::GameObject& parent, std::string name, const Spot& spot, Platform::Color color,
+                               Platform::Sprite& picture);
+// A button showing a picture (child "Picture") in `ink` on its face instead of words.
+Platform::Button& MakePictureButton(Platform::GameObject& parent, std::string name, const Spot& spot, Platform::Sprite& picture,
+                                    Platform::Color fill = Palette::kButton, Platform::Color ink = Palette::kText);
 // The pause button: two bars on a square button. It takes no key focus: during play the
 // arrows belong to the game, and a focused pause button would let Enter pause it.
 Platform::Button& MakePauseButton(Platform::GameObject& parent, const Spot& spot);

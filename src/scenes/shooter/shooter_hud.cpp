@@ -84,14 +84,15 @@ GameObject& GameCanvas(World& world, GameObject& controller, ShooterHud& hud, co
     // The score multiplier's icon: a ring that empties as the power-up runs out.
     Image& icon = Kit::MakeDrainIcon(canvas, "MultiplierIcon",
                                      Spot(Place::At({1, 1}, {-20, -122}, {84, 84}), Place::At({1, 1}, {-20, -214}, {84, 84})),
-                                     Palette::kGem, "x2");
+                                     Palette::kGem, Kit::Icons::Double());
     hud.multiplierIcon = &icon.gameObject();
 
     Button& pause = Kit::MakePauseButton(canvas, Spot(Place::At({1, 1}, {-330, -18}, {72, 72}), Place::At({1, 1}, {-20, -22}, {80, 80})));
     Bind(pause, controller, "Pause", Arg(true));
     // The joystick switch under it: steer by the on-screen stick or by the pointer.
-    Button& stick = Kit::MakeButton(canvas, "JoystickSwitch", Spot(Place::At({1, 1}, {-330, -100}, {72, 72}), Place::At({1, 1}, {-112, -22}, {80, 80})),
-                                    Kit::Phrase("STICK"), Palette::kButton, Type::kHint, Palette::kInk);  // on white or grey
+    Button& stick = Kit::MakePictureButton(canvas, "JoystickSwitch",
+                                           Spot(Place::At({1, 1}, {-330, -100}, {72, 72}), Place::At({1, 1}, {-112, -22}, {80, 80})),
+                                           Kit::Icons::Stick(), Palette::kButton, Palette::kInk);  // on white or grey
     stick.navigation = NavigationMode::None;
     hud.joystickSwitch = &stick.gameObject().AddComponent<Shell::JoystickSwitcher>(
         [&](Shell::JoystickSwitcher& j) { j.controller = controller.ref(); });

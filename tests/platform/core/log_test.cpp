@@ -34,4 +34,18 @@ TEST(Log, LinesCarryingOutsideTextStayOneSafeLine) {
     Log::SetEcho(true);
 }
 
+// Developers' lines (the ads manager's placement reports) are kept and printed with --print-log,
+// but a player's terminal never sees them.
+TEST(Log, DebugLinesAreKeptButNeverEchoedToStandardError) {
+    Log::Clear();
+    Log::SetEcho(true);
+    testing::internal::CaptureStderr();
+    Log::Debug("placementId = video");
+    Log::Warning("a warning");
+    const std::string echoed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(echoed, "warning: a warning\n");
+    EXPECT_TRUE(Log::Contains(LogLevel::Debug, "placementId = video"));
+    Log::Clear();
+}
+
 }  // namespace
