@@ -87,6 +87,11 @@ int RunHeadless(const RunnerOptions& o, InputScript script) {
     std::vector<QueryPath> queries(o.queries.size());
     for (std::size_t i = 0; i < o.queries.size(); ++i)
         if (std::string error = ParseQueryPath(o.queries[i], queries[i]); !error.empty()) return FailWith(error);
+    QueryPath stopPath;
+    const std::string stopValue = o.stopWhen.substr(o.stopWhen.empty() ? 0 : o.stopWhen.rfind('=') + 1);
+    if (!o.stopWhen.empty())
+        if (std::string error = ParseQueryPath(o.stopWhen.substr(0, o.stopWhen.rfind('=')), stopPath); !error.empty())
+            return FailWith("--stop-when: " + error);
     // An event after the last frame a run can reach would be waited for without end.
     for (const ScriptEvent& e : script.events)
         if (e.time / o.dt > double(kMaxRunFrames))
@@ -121,10 +126,27 @@ int RunHeadless(const RunnerOptions& o, InputScript script) {
     FrameRunner frames(engine, input, {&player, &autoplay, recorder.get()});
     const float dt = float(o.dt);
     const Clock::time_point loopStart = Clock::now();
+    // --stop-when: once the field reads its value, the run goes on for kStopGraceSeconds of frames,
+    // so what follows at once (an end screen, the records a game's end stores) is done.
+    constexpr double kStopGraceSeconds = 2;
+    std::int64_t stopFrame = -1;
     while (frames.frames() < budget) {
         frames.Run(frames.NextStep(dt));
         if (engine.quitRequested()) break;
+        if (o.stopWhen.empty()) continue;
+        if (stopFrame < 0) {
+            // The field may not be there yet (another scene first): that is no match.
+            const FieldValue v = ReadField(engine.world(), stopPath);
+            if (v.error.empty() && v.value == stopValue) {
+                stopFrame = frames.frames();
+                report.stopSeconds = engine.time().time;
+            }
+        } else if (double(frames.frames() - stopFrame) * o.dt >= kStopGraceSeconds) {
+            break;
+        }
     }
+    if (!o.stopWhen.empty() && !report.stopSeconds)
+        if (const FieldValue v = ReadField(engine.world(), stopPath); !v.error.empty()) return FailWith("--stop-when: " + v.error);
     report.wallSeconds = SecondsSince(loopStart);
     report.frames = frames.frames();
     if (recorder && !recorder->Finish(error)) return FailWith(error);

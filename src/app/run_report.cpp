@@ -29,7 +29,8 @@ std::string ReportJson(const RunReport& r) {
            ",\"game_s\":" + Seconds(r.gameSeconds) + ",\"wall_s\":" + Seconds(r.wallSeconds) +
            ",\"setup_s\":" + Seconds(r.setupSeconds) + ",\"live_objects\":" + std::to_string(r.liveObjects) +
            ",\"peak_objects\":" + std::to_string(r.peakObjects) +
-           ",\"peak_memory_kb\":" + std::to_string(r.peakMemoryKb) + "}";
+           ",\"peak_memory_kb\":" + std::to_string(r.peakMemoryKb) +
+           (r.stopSeconds ? ",\"stop_s\":" + Seconds(*r.stopSeconds) : std::string()) + "}";
 }
 
 std::int64_t PeakMemoryKb() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace App {
@@ -20,6 +21,7 @@ struct RunReport {
     int liveObjects = 0;
     int peakObjects = 0;
     std::int64_t peakMemoryKb = 0;
+    std::optional<double> stopSeconds;  // --stop-when: the game time its field first matched
 };
 
 std::string ReportJson(const RunReport& report);

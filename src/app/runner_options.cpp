@@ -28,7 +28,7 @@ bool ParseStep(std::string_view text, double& out) {
 
 // Options that take a value, as "--name VALUE" or "--name=VALUE".
 constexpr std::string_view kValued[] = {"--scene", "--seconds", "--frames",     "--dt",     "--seed",
-                                        "--data-dir", "--input", "--record", "--query", "--param", "--physics-dt",
+                                        "--data-dir", "--input", "--record", "--query", "--stop-when", "--param", "--physics-dt",
                                         "--device", "--screenshot", "--screenshot-scale", "--ads", "--window",
                                         "--mix"};
 
@@ -84,6 +84,11 @@ std::string Apply(RunnerOptions& o, std::string_view name, std::string_view valu
         o.recordFile = value;
     } else if (name == "--query") {
         o.queries.emplace_back(value);
+    } else if (name == "--stop-when") {
+        const std::size_t equals = value.rfind('=');
+        if (equals == std::string_view::npos || equals == 0)
+            return "--stop-when needs TagOrObjectName/Component.field=VALUE, got " + Quoted(value);
+        o.stopWhen = value;
     } else if (name == "--param") {
         return o.params.Add(value);
     } else if (name == "--screenshot") {
@@ -179,6 +184,8 @@ const char* UsageText() {
            "  --print-log         the debug log to standard output\n"
            "  --dump-settings     every stored setting at the end: key<TAB>type<TAB>value, sorted\n"
            "  --query PATH        print `PATH = value` at the end for TagOrObjectName/Component.field\n"
+           "  --stop-when PATH=VALUE  headless: end the run 2 s of frames after the field first reads\n"
+           "                      VALUE (the report's stop_s says when)\n"
            "  --report            one JSON line at the end: frames, times, objects, memory\n"
            "  --param NAME=VALUE  a scene parameter (a number or a word); repeatable\n"
            "  --device KIND       the device the app says it runs on: desktop (default), editor,\n"

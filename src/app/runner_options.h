@@ -36,6 +36,7 @@ struct RunnerOptions {
     bool printLog = false;
     bool dumpSettings = false;
     std::vector<std::string> queries;   // "TagOrObjectName/Component.field"
+    std::string stopWhen;               // "PATH=VALUE": the run ends a little after the field reads VALUE
     bool report = false;
     Platform::SceneParams params;
     std::optional<double> physicsDt;    // default: the engine's physics step

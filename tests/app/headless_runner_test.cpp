@@ -106,6 +106,21 @@ TEST(HeadlessRunner, QuitInTheScriptEndsTheRunAfterThatFrame) {
     EXPECT_NE(l.out.find("\"frames\":720,"), std::string::npos) << l.out;
 }
 
+TEST(HeadlessRunner, StopWhenEndsTheRunTwoSecondsAfterTheFieldFirstReadsTheValue) {
+    // The demo's spawner has spawned its third orb at 1.5 s.
+    const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--seconds", "10", "--stop-when",
+                                              "Spawner/DemoSpawner.spawned=3", "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"frames\":211,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"stop_s\":1.51"), std::string::npos) << r.out;
+    // A value the field never reads leaves the run its length, and the report no stop.
+    const auto never = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--seconds", "1", "--stop-when",
+                                                  "Spawner/DemoSpawner.spawned=-1", "--report"});
+    ASSERT_EQ(never.status, 0) << never.err;
+    EXPECT_NE(never.out.find("\"frames\":60,"), std::string::npos) << never.out;
+    EXPECT_EQ(never.out.find("stop_s"), std::string::npos) << never.out;
+}
+
 TEST(HeadlessRunner, SceneParametersAndThePhysicsStepReachTheScene) {
     const auto r = RunProcess(POCKET_BINARY, {"--headless", "--scene", "Demo", "--seconds", "1", "--param",
                                               "interval=0.25", "--physics-dt", "0.01", "--query",
@@ -216,6 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"unknown_scene", {"--scene", "Atlantis"}, nullptr, "unknown scene \"Atlantis\""},
         BadRun{"malformed_query", {"--query", "Cube.turns"}, nullptr, "TagOrObjectName/Component.field"},
         BadRun{"unknown_object", {"--query", "Nobody/DemoSpinner.turns"}, nullptr, "no object with tag or name"},
+        BadRun{"stop_when_without_a_value", {"--stop-when", "Cube/DemoSpinner.turns"}, nullptr,
+               "--stop-when needs TagOrObjectName/Component.field=VALUE"},
+        BadRun{"stop_when_unknown_object", {"--scene", "Demo", "--stop-when", "Nobody/DemoSpinner.turns=1"}, nullptr,
+               "--stop-when: no object with tag or name"},
         BadRun{"unknown_component", {"--scene", "Demo", "--query", "Cube/Rocket.turns"}, nullptr, "has no component Rocket"},
         BadRun{"unknown_field", {"--scene", "Demo", "--query", "Cube/DemoSpinner.speed"}, nullptr, "has no field speed"},
         BadRun{"unreadable_input", {"--input", "/nonexistent/script.txt"}, nullptr, "cannot read input file"},
