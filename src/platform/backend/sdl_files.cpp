@@ -58,7 +58,8 @@ bool DecodeWavFile(const std::filesystem::path& file, DecodedSound& out, std::st
         return false;
     }
     std::vector<Uint8> buffer(std::size_t(bytes) * std::size_t(std::max(cvt.len_mult, 1)));
-    std::memcpy(buffer.data(), data, bytes);
+    // A file without samples may come with no data at all.
+    if (bytes > 0) std::memcpy(buffer.data(), data, bytes);
     SDL_FreeWAV(data);
     cvt.buf = buffer.data();
     cvt.len = int(bytes);
@@ -68,7 +69,7 @@ bool DecodeWavFile(const std::filesystem::path& file, DecodedSound& out, std::st
     }
     const std::size_t outBytes = built > 0 ? std::size_t(cvt.len_cvt) : bytes;
     out.samples.resize(outBytes / sizeof(std::int16_t));
-    std::memcpy(out.samples.data(), buffer.data(), out.samples.size() * sizeof(std::int16_t));
+    if (!out.samples.empty()) std::memcpy(out.samples.data(), buffer.data(), out.samples.size() * sizeof(std::int16_t));
     out.channels = format.channels;
     out.frequency = format.freq;
     return true;
