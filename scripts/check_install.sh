@@ -20,7 +20,7 @@ done
 
 # A copied install tree runs: nothing in it points back at where it was installed.
 mv "$work/prefix" "$work/copy"
-app="$work/copy/bin/pocket-arcade"
+app="$work/copy/games/pocket-arcade"
 version=$("$app" --version)
 [ "$(printf '%s\n' "$version" | wc -l)" -eq 1 ] && [[ $version == "pocket-arcade "*" (commit "*")" ]] ||
   { echo "check_install: --version printed: $version" >&2; exit 1; }

@@ -2,7 +2,7 @@
 // program finds its phrases and sounds. In this order:
 //
 //   $POCKET_ARCADE_ASSETS                  when set, the only place looked at
-//   <program's folder>/../share/pocket-arcade   an installed layout (bin/ beside share/)
+//   <program's folder>/../share/pocket-arcade   an installed layout (games/ or bin/ beside share/)
 //   <program's folder>/assets              a folder copied beside the program
 //   the source tree's assets/              only for a program inside its build tree
 //
