@@ -3,13 +3,15 @@
 // shop used) by a script, as a player would; what a session on a readable store leaves in the
 // file (run through the built binary) is what the row's session must leave too:
 //
-// - alone: the store cannot be read when the session starts and comes back during it; at the end
-//   the file holds what a session on a readable store leaves: saved value + this session's change
-//   (records: the larger), saved values nobody touched as they were.
+// - alone: the store cannot be read (or, on a full disk, cannot be written) when the session starts
+//   and comes back during it; at the end the file holds what a session on a readable store leaves:
+//   saved value + this session's change (records: the larger), saved values nobody touched as
+//   they were.
 // - shared: a second session (the built binary) plays a whole game on the same folder while this
 //   one is open; at the end the file holds both sessions' changes: the saved money plus both
 //   earnings less both prices, the larger record, every unlock, the last choice made.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>
@@ -149,6 +151,25 @@ private:
     std::optional<Platform::Engine> engine_;
 };
 
+enum class Fault { Unreachable, Held, Full };
+
+// Another program holding the store: its exclusive lock keeps every other connection out until
+// it closes the file.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;", nullptr,
+                     nullptr, nullptr);
+    }
+    ~HeldFile() { sqlite3_close(db_); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
 double Number(const std::string& text) { return text.empty() ? 0 : std::stod(text); }
 
 std::string Text(double value, bool isInt) {
@@ -164,31 +185,44 @@ protected:
     ~StoredProgress() override { Platform::Log::SetEcho(true); }
 };
 
-TEST_P(StoredProgress, ASessionThatCouldNotReadTheStoreLeavesWhatAReadableOneLeaves) {
+TEST_P(StoredProgress, ASessionThatCouldNotReadOrWriteTheStoreLeavesWhatAReadableOneLeaves) {
     const ProgressCase& c = GetParam();
-    TempFolder readable, unreadable;
+    TempFolder readable;
     Save(readable.path(), c);
-    Save(unreadable.path(), c);
     const Dump expected = PlayInBinary(c, readable.path(), c.play);
-    {
-        FaultyDisk disk;
-        disk.Set(FaultyDisk::Fault::Unreachable);
-        Session session(c, unreadable.path());
-        if (c.spends) {
-            // A purchase waits for the store to be read: it is tried again a second after it
-            // refused, and the shop spends what it then holds.
-            disk.Set(FaultyDisk::Fault::None);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-            session.Play(c.play);
-        } else {
-            session.Play(c.play);  // the whole game before the store can be read
-            disk.Set(FaultyDisk::Fault::None);
+    // The file cannot be opened at all, another program holds it locked, or it is read but every
+    // write is refused (a full disk).
+    for (const Fault fault : {Fault::Unreachable, Fault::Held, Fault::Full}) {
+        SCOPED_TRACE(fault == Fault::Full ? "full disk" : fault == Fault::Held ? "held" : "unreachable");
+        TempFolder faulty;
+        Save(faulty.path(), c);
+        {
+            FaultyDisk disk;
+            std::optional<HeldFile> held;
+            if (fault == Fault::Held) held.emplace(faulty.path() + "/settings.db");
+            else disk.Set(fault == Fault::Full ? FaultyDisk::Fault::Full : FaultyDisk::Fault::Unreachable);
+            Session session(c, faulty.path());
+            const auto comeBack = [&] {
+                held.reset();
+                disk.Set(FaultyDisk::Fault::None);
+            };
+            if (c.spends) {
+                // A purchase waits for the store to be read: it is tried again a second after it
+                // refused, and the shop spends what it then holds.
+                comeBack();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+                session.Play(c.play);
+            } else {
+                session.Play(c.play);  // the whole game before the store takes a write
+                comeBack();
+            }
+        }  // the session ends, and what it holds reaches the file
+        const Dump file = FileHolds(faulty.path());
+        for (const StoredKey& k : c.keys) {
+            SCOPED_TRACE(k.key);
+            EXPECT_EQ(file.count(k.key) ? file.at(k.key) : "<absent>",
+                      expected.count(k.key) ? expected.at(k.key) : "<absent>");
         }
-    }  // the session ends, and what it holds reaches the file
-    const Dump file = FileHolds(unreadable.path());
-    for (const StoredKey& k : c.keys) {
-        SCOPED_TRACE(k.key);
-        EXPECT_EQ(file.count(k.key) ? file.at(k.key) : "<absent>", expected.count(k.key) ? expected.at(k.key) : "<absent>");
     }
 }
 
