@@ -160,6 +160,38 @@ test('a second tab waits while the first plays, and takes over when it closes', 
   await context.close();
 });
 
+test('the music player plays its Ogg tracks', { timeout: 2 * kStartTimeout }, async () => {
+  const { context, page } = await freshPage(portrait);
+  await start(page, `${server.url}?scene=Music`);
+  await waitForAnswer(page, 'MusicCanvas/NowPlaying/Text.text', (t) => /\(000:0[2-9]\//.test(t), 60_000);
+  await context.close();
+});
+
+test('the screenshot key downloads the picture and keeps it out of the saved folder', { timeout: 2 * kStartTimeout }, async () => {
+  const { context, page } = await freshPage({ ...landscape, acceptDownloads: true });
+  await start(page, `${server.url}?scene=Hub`);
+  const download = page.waitForEvent('download', { timeout: 30_000 });
+  await page.keyboard.press('w');
+  assert.match((await download).suggestedFilename(), /\.png$/);
+  assert.deepEqual(await page.evaluate(() => Module.FS.readdir('/data').filter((f) => f.endsWith('.png'))), []);
+  await context.close();
+});
+
+test('without WebGL 2 the page says so in both languages', { timeout: kStartTimeout }, async () => {
+  const { context, page } = await freshPage(portrait);
+  await page.addInitScript(() => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : original.call(this, kind, ...rest);
+    };
+  });
+  await page.goto(`${server.url}?scene=Hub`);
+  await page.waitForFunction(() => /WebGL 2/.test(document.getElementById('status').textContent), null, { timeout: 30_000 });
+  assert.match(await page.evaluate(() => document.getElementById('status').textContent), /需要 WebGL 2/);
+  assert.equal(await page.evaluate(() => window.pocketArcade.started), false);
+  await context.close();
+});
+
 test('no page reported an error', () => {
   assert.deepEqual(problems, []);
 });
