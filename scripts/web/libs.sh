@@ -8,7 +8,7 @@
 set -euo pipefail
 
 cache="${POCKET_WEB_CACHE:-$HOME/.cache/pocket-arcade-web}"
-stamp=$( { cat "$0"; emcc --version | head -1; } | sha256sum | cut -c1-16)
+stamp=$( { cat "$0"; emcc --version | sed -n 1p; } | sha256sum | cut -c1-16)
 prefix="$cache/libs-$stamp"
 jobs="${POCKET_WEB_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
@@ -28,7 +28,7 @@ started=$(date +%s)
 # apt-get source runs as root too, but then warns that it cannot drop to the _apt user.
 (cd "$work/src" && apt-get source -qq libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype \
   bullet sqlite3 libvorbis libogg >> "$log" 2>&1)
-srcdir() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+srcdir() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | sed -n 1p; }
 
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF
