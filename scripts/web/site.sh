@@ -12,8 +12,8 @@ work=build-web/site-parts
 mkdir -p "$work"
 
 # The icon drawer is a desktop program; it runs at build time on this machine.
-if [ ! -x "$work/make-icons" ] || [ tools/make_icons.cpp -nt "$work/make-icons" ]; then
-  c++ -std=c++20 -O2 tools/make_icons.cpp -o "$work/make-icons" $(pkg-config --cflags --libs sdl2 SDL2_image)
+if [ ! -x "$work/make-icons" ] || [ tools/make_icons.cpp -nt "$work/make-icons" ] || [ src/app/app_icon.cpp -nt "$work/make-icons" ]; then
+  c++ -std=c++20 -O2 -Isrc tools/make_icons.cpp src/app/app_icon.cpp -o "$work/make-icons" $(pkg-config --cflags --libs sdl2 SDL2_image)
 fi
 [ -f "$work/icons/512x512/apps/pocket-arcade.png" ] && [ "$work/icons/512x512/apps/pocket-arcade.png" -nt "$work/make-icons" ] \
   || "$work/make-icons" "$work/icons" > /dev/null
