@@ -12,7 +12,7 @@ namespace Scenes::Kit {
 class SettleKeys : public Platform::Component {
     POCKET_COMPONENT(SettleKeys)
 public:
-    float settleSeconds = 0.5f;
+    float settleSeconds = 0.75f;
 
     // The screen shows: navigation stops until it has settled.
     void OnEnable() override;
