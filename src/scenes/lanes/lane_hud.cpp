@@ -37,9 +37,10 @@ void Bind(Button& button, GameObject& target, const char* op, const Arg& arg = A
 }
 
 // A power-up's icon: the controller shows and hides it and drains its child "FillAmount".
-GameObject& PowerupIcon(GameObject& canvas, const char* name, const Spot& spot, Color color, const char* label) {
+template <class Face>
+GameObject& PowerupIcon(GameObject& canvas, const char* name, const Spot& spot, Color color, Face&& face) {
     GameObject& icon = Kit::MakeElement(canvas, name, spot);
-    Kit::MakeDrainIcon(icon, Keys::kFillAmount, Place::Stretch(), color, label);
+    Kit::MakeDrainIcon(icon, Keys::kFillAmount, Place::Stretch(), color, face);
     return icon;
 }
 
@@ -68,17 +69,18 @@ GameObject& MoveButtons(GameObject& canvas, GameObject& controller) {
 }
 
 // Landscape: hearts, coins and power-ups down the upper left, the score in the middle, pause at
-// the upper right, the hops at the lower right. Portrait: the same corners, the hops low in
-// the middle, in thumb reach.
+// the upper right, the hops at the lower right. Portrait: the same corners, the score lower than
+// the hearts (the narrow screen would put their bands over each other), the hops low in the
+// middle, in thumb reach.
 GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int highScore) {
     GameObject& canvas = Kit::MakeCanvas(world, "GameCanvas", 1);
     // The display stands on dark bands: the grass behind it is bright.
-    Kit::MakePanel(canvas, "ScoreBand", Spot(Place::At({0.5f, 1}, {0, -8}, {300, 148}), Place::At({0.5f, 1}, {0, -88}, {300, 156})),
+    Kit::MakePanel(canvas, "ScoreBand", Spot(Place::At({0.5f, 1}, {0, -8}, {300, 148}), Place::At({0.5f, 1}, {0, -150}, {300, 156})),
                    Palette::kHudBack, false);
     Kit::MakePanel(canvas, "StatusBand", Place::At({0, 1}, {12, -12}, {300, 130}), Palette::kHudBack, false);
-    hud.scoreText = &Kit::MakeLabel(canvas, "Score", Spot(Place::At({0.5f, 1}, {0, -10}, {400, 110}), Place::At({0.5f, 1}, {0, -90}, {400, 120})),
+    hud.scoreText = &Kit::MakeLabel(canvas, "Score", Spot(Place::At({0.5f, 1}, {0, -10}, {400, 110}), Place::At({0.5f, 1}, {0, -152}, {400, 120})),
                                     "0", Kit::FontSize(96, 110), Palette::kText);
-    Text& best = Kit::MakeLabel(canvas, "Best", Spot(Place::At({0.5f, 1}, {0, -112}, {400, 34}), Place::At({0.5f, 1}, {0, -206}, {400, 34})),
+    Text& best = Kit::MakeLabel(canvas, "Best", Spot(Place::At({0.5f, 1}, {0, -112}, {400, 34}), Place::At({0.5f, 1}, {0, -268}, {400, 34})),
                                 "", Type::kBody, Palette::kTextDim);
     best.gameObject().AddComponent<BestLine>([&](BestLine& b) {
         b.label = &best;
@@ -110,7 +112,7 @@ GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int h
                                  TextAnchor::MiddleLeft);
     coins.AddComponent<EarnedCoins>([&](EarnedCoins& c) { c.label = &count; });
 
-    hud.doubleScoreIcon = &PowerupIcon(canvas, "DoubleScoreIcon", Place::At({0, 1}, {24, -146}, {76, 76}), Palette::kGem, "x2");
+    hud.doubleScoreIcon = &PowerupIcon(canvas, "DoubleScoreIcon", Place::At({0, 1}, {24, -146}, {76, 76}), Palette::kGem, Kit::Icons::Double());
     hud.slowMotionIcon = &PowerupIcon(canvas, "SlowMotionIcon", Place::At({0, 1}, {110, -146}, {76, 76}), Palette::kSand, "\u231B");
 
     Button& pause = Kit::MakePauseButton(canvas, Place::At({1, 1}, {-24, -24}, {84, 84}));
