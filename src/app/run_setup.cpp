@@ -13,6 +13,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
+#include "platform/localization/localization_service.h"
 #include "platform/standard_systems.h"
 #include "platform/storage/settings_store.h"
 #include "scenes/common/persistent_objects.h"
@@ -82,8 +83,15 @@ std::string SceneParamsError(const Platform::Engine& engine) {
 
 std::string StartFromRecording(const RunnerOptions& o, const InputScript& script, Platform::Engine& engine) {
     if (!script.settings) return {};
-    std::string error = ApplySettingsSnapshot(engine.Get<Platform::SettingsStore>(), *script.settings);
-    return error.empty() ? error : "data folder \"" + o.dataDir + "\": " + error;
+    Platform::SettingsStore& store = engine.Get<Platform::SettingsStore>();
+    std::string error = ApplySettingsSnapshot(store, *script.settings);
+    if (!error.empty()) return "data folder \"" + o.dataDir + "\": " + error;
+    // The language started with the engine, from the store as it was before the recording's
+    // settings: it takes the recorded one, or the replay would play (and store) another.
+    using Platform::LocalizationService;
+    if (auto* language = engine.Find<LocalizationService>(); language && store.HasKey(LocalizationService::kLanguageKey))
+        language->SetCurrentLanguage(store.GetString(LocalizationService::kLanguageKey));
+    return {};
 }
 
 std::unique_ptr<SessionRecorder> StartRecording(const RunnerOptions& o, Platform::Engine& engine,

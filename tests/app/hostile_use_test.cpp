@@ -131,6 +131,10 @@ const HostileCase kCases[] = {
     {"coin_chase_static_read_by_name", Plain,
      {"--scene", "PelGame", "--frames", "3", "--query", "PelGameController/PelGameController.instance"}, "", 0,
      {"PelGameController.instance = GameController\n"}, {}},
+    {"a_recording_made_in_chinese_replayed_into_a_folder", Plain, {"--dump-settings"},
+     "record scene=Hub seed=0 device=desktop screen=1280x720 physics-dt=0.02 ads=watch\n"
+     "settings [[\"Language\",\"string\",\"Chinese\"]]\n@1 dt 0.016666668 60\nend 60\n",
+     0, {"Language\tstring\tChinese\n"}, {"Language\tstring\tEnglish"}},
     {"pause_sent_to_the_music_managers_object_fades_it_out", Plain,
      {"--scene", "Hub", "--query", "MusicManager/AudioSource.isPlaying"}, "2 send MusicManager Pause\n2.05 quit\n", 0,
      {"MusicManager/AudioSource.isPlaying = true\n"}, {}},
