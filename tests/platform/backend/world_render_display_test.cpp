@@ -37,6 +37,28 @@ TEST_F(WorldRenderTest, ARedCubeInTheMiddleShowsRedPixelsInTheMiddleAndNotAtTheE
     EXPECT_EQ(Count(*frame, {0, 0, 20, float(kHeight)}, Red), 0);
 }
 
+TEST_F(WorldRenderTest, AShapeWhoseMiddleIsOutOfViewIsDrawnWhereItReachesIntoIt) {
+    // Long slabs with their middles far to the right of and above the view, each reaching into
+    // it: left out of the frame by their middles alone they would vanish (the ground and water
+    // slabs of the lane game are such shapes).
+    Material red("Red", {1, 0, 0, 1});
+    GameObject& wide = world().CreateObject("Wide");
+    wide.SetPosition({11, -1, 0});
+    wide.SetLocalScale({20, 0.5f, 1});
+    wide.AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.sharedMaterial = &red; });
+    GameObject& tall = world().CreateObject("Tall");
+    tall.SetPosition({-2, 11, 0});
+    tall.SetLocalScale({0.5f, 20, 1});
+    tall.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+        r.mesh = PrimitiveMesh::Cylinder;
+        r.sharedMaterial = &red;
+    });
+    auto frame = Draw();
+    ASSERT_TRUE(frame);
+    EXPECT_GT(Count(*frame, {kWidth / 2 + 20, 0, kWidth / 2 - 20, float(kHeight)}, Red), 100);  // the wide one, right half
+    EXPECT_GT(Count(*frame, {0, kHeight / 2 + 20, kWidth / 2, kHeight / 2 - 20}, Red), 100);  // the tall one, upper left
+}
+
 TEST_F(WorldRenderTest, TransparentThingsBlendOverOpaqueOnesBehindThem) {
     Material red("Red", {1, 0, 0, 1});
     Material glass("Glass", {0, 0, 1, 0.5f});
