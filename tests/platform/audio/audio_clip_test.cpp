@@ -39,6 +39,16 @@ TEST_F(AudioClipTest, WavFilesOfEitherDepthBecomeSixteenBitSamples) {
     }
 }
 
+TEST_F(AudioClipTest, AWavFileWithoutSamplesIsASilentClipOfNoLength) {
+    const fs::path file = dir / "empty.wav";
+    TestSupport::WriteWav(file, {}, 1, 22050, 16);
+    std::string error;
+    auto clip = AudioClip::LoadFile(file, error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_TRUE(clip->samples().empty());
+    EXPECT_EQ(clip->length(), 0);
+}
+
 TEST_F(AudioClipTest, OggFilesKnowTheirLengthAtLoadAndDecodeToItOnFirstUse) {
     TestSupport::WriteOgg(dir / "theme.ogg", 22050, 2, 22050);
     std::string error;
