@@ -1,10 +1,14 @@
 // The site in headless Chromium: the hub draws and follows the window, the language button
 // rewrites the texts, each game plays under its bot and by touch, progress survives a reload,
-// the site plays offline after one visit, a second tab waits for the first, and nothing in the
-// page reports an error. Run by scripts/web-test.sh (node's test runner).
+// the site plays offline after one visit and a new build replaces what the browser kept, a
+// second tab waits for the first, the music plays, the screenshot key downloads, the console
+// opens, a browser without WebGL 2 is told so, and nothing in the page reports an error. Run by
+// scripts/web-test.sh (node's test runner).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import {
   ask, kStartTimeout, launch, openPage, pixelStats, start, startServer, swipe, tap, touch, waitForAnswer,
 } from './browser.mjs';
@@ -147,6 +151,33 @@ test('after one visit the site plays offline', { timeout: 4 * kStartTimeout }, a
   await context.close();
 });
 
+test('a new build replaces what the browser kept', { timeout: 4 * kStartTimeout }, async () => {
+  // A copy of the site whose worker then changes, as the next build's would.
+  const copy = mkdtempSync(join(tmpdir(), 'pocket-site-'));
+  cpSync(site, copy, { recursive: true });
+  const own = await startServer(copy);
+  try {
+    const { context, page } = await freshPage(portrait);
+    await start(page, `${own.url}?scene=Hub`);
+    assert.equal(await page.evaluate(() => window.pocketArcade.offlineReady), true);
+    const version = /const VERSION = '([0-9a-f]+)'/.exec(readFileSync(join(copy, 'sw.js'), 'utf8'))[1];
+    const kept = () => page.evaluate(() => caches.keys());
+    await page.waitForFunction((v) => caches.keys().then((k) => k.includes('pocket-arcade-' + v)), version, { timeout: 60_000 });
+    const worker = readFileSync(join(copy, 'sw.js'), 'utf8').replace(version, 'next' + version);
+    rmSync(join(copy, 'sw.js.gz'));
+    writeFileSync(join(copy, 'sw.js'), worker);
+    await page.reload();
+    await page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'pocket-arcade-next' + v),
+                               version, { timeout: 60_000 }).catch(async (e) => {
+      throw new Error(`${e.message}; caches: ${JSON.stringify(await kept())}`);
+    });
+    await context.close();
+  } finally {
+    await own.stop();
+    rmSync(copy, { recursive: true, force: true });
+  }
+});
+
 test('a second tab waits while the first plays, and takes over when it closes', { timeout: 4 * kStartTimeout }, async () => {
   const context = await browser.newContext(portrait);
   const first = await openPage(context, problems);
@@ -174,6 +205,16 @@ test('the screenshot key downloads the picture and keeps it out of the saved fol
   await page.keyboard.press('w');
   assert.match((await download).suggestedFilename(), /\.png$/);
   assert.deepEqual(await page.evaluate(() => Module.FS.readdir('/data').filter((f) => f.endsWith('.png'))), []);
+  await context.close();
+});
+
+test('the back-quote key opens the on-screen log console', { timeout: 2 * kStartTimeout }, async () => {
+  const { context, page } = await freshPage(landscape);
+  await start(page, `${server.url}?scene=Hub`);
+  assert.equal(await ask(page, 'Console/Msg.openDebug'), 'false');
+  await page.keyboard.press('Backquote');
+  await waitForAnswer(page, 'Console/Msg.openDebug', (a) => a === 'true', 10_000);
+  await page.screenshot({ path: `${shots}/hub-console.png` });
   await context.close();
 });
 
