@@ -55,20 +55,20 @@ StagePlan FrostHollow() {
     s.enemies = {
         {.name = "Frostling", .health = 3, .bonus = 15, .pace = 1, .size = 0.9f, .body = PrimitiveMesh::Sphere,
          .skin = {0.55f, 0.82f, 1, 1}, .weight = 4},
-        {.name = "Skater", .health = 3, .bonus = 20, .pace = 1.8f, .size = 0.85f, .body = PrimitiveMesh::Capsule,
+        {.name = "Skater", .health = 4, .bonus = 20, .pace = 2.0f, .size = 0.85f, .body = PrimitiveMesh::Capsule,
          .skin = {0.3f, 1, 0.85f, 1}, .eyes = {1, 0.4f, 0.4f, 1}, .weight = 2},
         {.name = "Yeti", .health = 19, .bonus = 60, .damage = 2, .pace = 0.65f, .size = 1.35f, .body = PrimitiveMesh::Cube,
          .skin = {0.92f, 0.94f, 0.98f, 1}, .eyes = {0.2f, 0.6f, 1, 1}, .weight = 1},
-        {.name = "Shard", .health = 8, .bonus = 30, .pace = 1.3f, .size = 1.0f, .body = PrimitiveMesh::Cube,
+        {.name = "Shard", .health = 11, .bonus = 30, .pace = 1.4f, .size = 1.0f, .body = PrimitiveMesh::Cube,
          .skin = {0.8f, 0.5f, 1, 1}, .weight = 1},
     };
-    s.boss = {.name = "Rimeclaw", .health = 140, .bonus = 600, .damage = 3, .pace = 0.6f, .size = 1.9f,
+    s.boss = {.name = "Rimeclaw", .health = 170, .bonus = 600, .damage = 3, .pace = 0.6f, .size = 1.9f,
               .skin = {0.45f, 0.75f, 1, 1}, .eyes = {1, 0.3f, 0.3f, 1}};
     s.rounds = {{"ROUND 1", 10, 1.2f, 1.3f},
                 {"ROUND 2", 12, 1.35f, 1.1f},
-                {"HORDE", 20, 1.2f, 0.55f},
-                {"FAST!", 12, 2.0f, 0.9f, true, 2},
-                {"FINAL", 16, 1.5f, 0.75f, true, 2.5f}};
+                {"HORDE", 22, 1.25f, 0.5f},
+                {"FAST!", 14, 2.0f, 0.85f, true, 2},
+                {"FINAL", 18, 1.55f, 0.7f, true, 2.5f}};
     s.rocks = {{{-5, 0, 2}, 1.0f, true}, {{4.5f, 0, 3}, 1.2f, false}, {{-2.5f, 0, -5}, 1.0f, false},
                {{4, 0, -4}, 0.9f, true}, {{-1, 0, 5.5f}, 0.8f, true}, {{6.2f, 0, -0.5f}, 0.8f, false}};
     s.itemDelay = 8;
