@@ -261,6 +261,23 @@ TEST_P(StoredProgress, TwoSessionsOnOneFolderKeepBothSessionsChanges) {
     }
 }
 
+// Money one session spent is not spent again by another: a purchase checks what the file holds.
+TEST(StoredProgressOfTwoSessions, CoinsSpentByOneSessionAreNotSpentAgainByTheOther) {
+    const ProgressCase shop{"lane_shop", "DunMenu", "open=shop", {{"Dunmarra_Coins", 400}}, "", "", false, {}};
+    TempFolder shared;
+    Save(shared.path(), shop);
+    {
+        Session session(shop, shared.path());  // opens the shop showing 400
+        PlayInBinary(shop, shared.path(), "0.2 send CharacterShop BuyItem 2\n1 quit\n");  // 300 spent meanwhile
+        session.Play("0.2 send CharacterShop BuyItem 1\n1 quit\n");  // 150 more than is left
+    }
+    const Dump file = FileHolds(shared.path());
+    EXPECT_EQ(file.at("Dunmarra_Coins"), "100");
+    EXPECT_EQ(file.at("Dunmarra_NibUnlock"), "1");
+    EXPECT_EQ(file.count("Dunmarra_BrambleUnlock"), 0u);
+    EXPECT_EQ(file.at("Dunmarra_CurrentPlayer"), "2");
+}
+
 const ProgressCase kCases[] = {
     {"shooter_game_over", "Level1", "",
      {{"Money", 5000}, {"Level1HighScore", 900.0f}},

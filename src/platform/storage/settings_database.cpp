@@ -340,6 +340,20 @@ SettingsDatabase::Result SettingsDatabase::ReadAll(
 
 void SettingsDatabase::SetCommittedListener(CommittedListener listener) { committedListener = listener; }
 
+SettingsDatabase::Result SettingsDatabase::ReadOne(std::string_view key, std::optional<SettingValue>& out) {
+    if (!connection_) return Result::Transient;
+    sqlite3_stmt* s = connection_->selectOne.get();
+    BindKey(s, key);
+    const int rc = sqlite3_step(s);
+    out.reset();
+    if (rc == SQLITE_ROW) out = RowValue(s, 0, 1);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return Result::Ok;
+    lastError_ = sqlite3_errmsg(connection_->db);
+    return Classify(rc);
+}
+
 SettingsDatabase::Result SettingsDatabase::Write(bool clearAll, std::span<Change> changes) {
     if (!connection_) return Result::Transient;
     Connection& c = *connection_;

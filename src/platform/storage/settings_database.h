@@ -66,6 +66,8 @@ public:
     bool isOpen() const;
     // Reads every stored row; rows that cannot be read as their type are skipped with a warning.
     Result ReadAll(std::map<std::string, SettingValue, std::less<>>& out);
+    // Reads the row of `key` as it is now (none: absent, or unreadable as its type).
+    Result ReadOne(std::string_view key, std::optional<SettingValue>& out);
     // Writes the changes, after deleting every row when `clearAll`, as one transaction, each
     // joined to the stored row by its merge; fills each change's `result`.
     Result Write(bool clearAll, std::span<Change> changes);

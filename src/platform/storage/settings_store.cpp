@@ -157,6 +157,18 @@ std::vector<SettingEntry> SettingsStore::Entries() const {
     return entries;
 }
 
+void SettingsStore::Reread(std::string_view key) {
+    if (!database_ || !loaded_ || IsPending(key)) return;
+    std::optional<SettingValue> now;
+    if (database_->ReadOne(key, now) != SettingsDatabase::Result::Ok) return;
+    const auto it = values_.find(key);
+    if (now ? it != values_.end() && it->second == *now : it == values_.end()) return;
+    ++revision_;
+    if (!now) values_.erase(it);
+    else if (it == values_.end()) values_.emplace(std::string(key), std::move(*now));
+    else it->second = std::move(*now);
+}
+
 void SettingsStore::RetryPendingWrites() {
     if (hasPendingWrites() || !loaded_) Flush(false);
 }

@@ -88,6 +88,11 @@ public:
     // Every setting, sorted by key (byte order), for listings such as the runner's dump.
     std::vector<SettingEntry> Entries() const;
 
+    // Takes the value the file holds under `key` now into the map (another session may have
+    // changed it since this one read it), unless this session has a write of it pending or the
+    // file cannot be read; a purchase checks the money with it.
+    void Reread(std::string_view key);
+
     // Tries again to save writes the file refused earlier; cheap when there are none. The engine
     // calls it once a frame.
     void RetryPendingWrites();

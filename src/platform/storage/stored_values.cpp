@@ -25,6 +25,8 @@ void Wallet::Add(int earned) const {
 }
 
 bool Wallet::Spend(int price, int whenAbsent) const {
+    // What the wallet holds now: another session may have spent (or earned) since this one read it.
+    Settings::Store().Reread(key_);
     if (price < 0 || Balance(whenAbsent) < price) return false;
     Change(SaturatingSub(0, price), whenAbsent);
     return true;

@@ -28,7 +28,7 @@ public:
     int Balance(int whenAbsent = 0) const;
     // Adds what a game earned; an amount below 0 adds nothing.
     void Add(int earned) const;
-    // Takes `price` off if the wallet holds it, and says whether it did.
+    // Takes `price` off if the wallet holds it (as the file holds it now), and says whether it did.
     bool Spend(int price, int whenAbsent = 0) const;
 
 private:

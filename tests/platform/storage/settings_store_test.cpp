@@ -265,6 +265,12 @@ TEST_F(SettingsStoreTest, TwoSessionsOnOneFileKeepEachOthersChanges) {
     EXPECT_FLOAT_EQ(second.GetFloat("Best"), 1200);
     EXPECT_EQ(second.GetInt("Seeded"), 3);
 
+    // A wallet read again before a purchase sees what the other session spent.
+    first.SetInt("Coins", 300);
+    EXPECT_EQ(second.GetInt("Coins"), 0);
+    second.Reread("Coins");
+    EXPECT_EQ(second.GetInt("Coins"), 300);
+
     SettingsStore file(path);
     EXPECT_EQ(file.GetInt("Money"), 6205);
     EXPECT_FLOAT_EQ(file.GetFloat("Best"), 1200);
