@@ -1,5 +1,5 @@
 // The site in headless Chromium: the hub draws and follows the window, the language button
-// rewrites the texts, each game plays under its bot and by touch, progress survives a reload,
+// rewrites the texts, taps open the games' menus, each game plays under its bot and by touch, progress survives a reload,
 // the site plays offline after one visit and a new build replaces what the browser kept, a
 // second tab waits for the first, the music plays, the screenshot key downloads, the console
 // opens, a browser without WebGL 2 is told so, and nothing in the page reports an error. Run by
@@ -68,6 +68,18 @@ test('the language button rewrites the texts, in portrait and landscape', { time
     await page.screenshot({ path: `${shots}/hub-chinese-${options.viewport.width}.png` });
     await tap(page, button.x, button.y);
     await waitForAnswer(page, 'HubCanvas/Band/Title/Text.text', (t) => t === 'POCKET ARCADE');
+    await context.close();
+  }
+});
+
+test('taps walk from the hub into each game\'s menu', { timeout: 3 * 2 * kStartTimeout }, async () => {
+  // The cards' PLAY buttons in the landscape hub.
+  for (const [x, menu] of [[228, 'VexMenu'], [640, 'DunMenu'], [1052, 'PelMenu']]) {
+    const { context, page } = await freshPage(landscape);
+    await start(page, `${server.url}?scene=Hub`);
+    await tap(page, x, 416);
+    await waitForAnswer(page, 'scene', (s) => s === menu, 30_000);
+    await page.screenshot({ path: `${shots}/${menu}-touch.png` });
     await context.close();
   }
 });
