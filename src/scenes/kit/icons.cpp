@@ -139,6 +139,20 @@ bool InStick(float u, float v) {
     return InCircle(u, v, 0.5f, 0.7f, 0.2f);
 }
 
+// An hourglass: caps top and foot, two glass bulbs drawn as outlines that meet at a narrow
+// waist, the lower bulb filled with sand and a thread of it falling through the waist.
+bool InHourglass(float u, float v) {
+    if (std::fabs(u - 0.5f) < 0.36f && (v < 0.1f || v > 0.9f)) return true;
+    if (v < 0.1f || v > 0.9f) return false;
+    const float half = 0.04f + 0.26f * std::fabs(v - 0.5f) / 0.4f;  // the glass's half width here
+    const float x = std::fabs(u - 0.5f);
+    if (x > half) return false;
+    if (x > half - 0.06f) return true;
+    const bool sand = v < 0.34f;
+    const bool thread = x < 0.02f && v < 0.5f;
+    return sand || thread;
+}
+
 }  // namespace
 
 Sprite& Double() { return Draw("kit/Double", InDouble, 0.14f); }
@@ -152,6 +166,8 @@ Sprite& Flame() { return Draw("kit/Flame", InFlame, 0.18f); }
 Sprite& Shrink() { return Draw("kit/Shrink", InShrink, 0.0f); }
 
 Sprite& Stick() { return Draw("kit/Stick", InStick, 0.0f); }
+
+Sprite& Hourglass() { return Draw("kit/Hourglass", InHourglass, 0.0f); }
 
 Sprite& Heart() { return Draw("kit/Heart", InHeart, 0.16f); }
 

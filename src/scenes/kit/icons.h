@@ -29,5 +29,7 @@ Platform::Sprite& Flame();
 Platform::Sprite& Shrink();
 // A joystick: a ball on a stick over its base, for the switch to the on-screen stick.
 Platform::Sprite& Stick();
+// An hourglass, sand in its lower bulb: time runs slow.
+Platform::Sprite& Hourglass();
 
 }  // namespace Scenes::Kit::Icons

@@ -113,7 +113,7 @@ GameObject& GameCanvas(World& world, GameObject& controller, LaneHud& hud, int h
     coins.AddComponent<EarnedCoins>([&](EarnedCoins& c) { c.label = &count; });
 
     hud.doubleScoreIcon = &PowerupIcon(canvas, "DoubleScoreIcon", Place::At({0, 1}, {24, -146}, {76, 76}), Palette::kGem, Kit::Icons::Double());
-    hud.slowMotionIcon = &PowerupIcon(canvas, "SlowMotionIcon", Place::At({0, 1}, {110, -146}, {76, 76}), Palette::kSand, "\u231B");
+    hud.slowMotionIcon = &PowerupIcon(canvas, "SlowMotionIcon", Place::At({0, 1}, {110, -146}, {76, 76}), Palette::kSand, Kit::Icons::Hourglass());
 
     Button& pause = Kit::MakePauseButton(canvas, Place::At({1, 1}, {-24, -24}, {84, 84}));
     Bind(pause, controller, "Pause");
