@@ -248,7 +248,8 @@ GameObject& HowToCardScreen(World& world, GameObject& controller, const GardenPl
         Kit::MakeLabel(cell, "Name", Place::At({0.5f, 0}, {0, 0}, {-1, 60}), Kit::Phrase(p.phrase), Type::kCaption, Palette::kText).wrap =
             true;
     }
-    Button& play = Kit::AddAction(popup, "PlayButton", Kit::Phrase("CLICK TO PLAY"), true);
+    // A device of no known kind keeps the button's own word, which fits any of them.
+    Button& play = Kit::AddAction(popup, "PlayButton", Kit::Phrase("PLAY"), true);
     // The prompt's words are phrases, so it follows the language as well as the device.
     play.gameObject().Find("Label")->AddComponent<Pelbrook::Types::PelTextByPlatform>([](Pelbrook::Types::PelTextByPlatform& t) {
         t.computerText = "CLICK TO PLAY";
