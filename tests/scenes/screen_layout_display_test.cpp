@@ -142,10 +142,6 @@ protected:
         constexpr float kSlack = 1;  // a glyph's antialiased edge
         return ink.x >= box.x - kSlack && ink.x + ink.width <= box.x + box.width + kSlack;
     }
-    static std::string PathOf(const GameObject& o) {
-        return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
-    }
-
     static DisplayConnection* display_;
     static SdlWindow* window_;
     static GlyphAtlas* atlas_;
@@ -182,7 +178,7 @@ void ScreenLayout::Check(const Screenful& s, const WindowSize& w, const char* la
         if (const auto* t = dynamic_cast<const Text*>(g); t && !t->text.empty() && t->drawColor().a > 0.05f)
             texts.push_back(t);
         if (const Selectable* b = g->GetComponent<Selectable>(); b && b->targetGraphic.Get() == g) {
-            EXPECT_TRUE(Inside(g->windowRect(), w)) << PathOf(g->gameObject()) << " lies outside the window";
+            EXPECT_TRUE(Inside(g->windowRect(), w)) << g->gameObject().Path() << " lies outside the window";
             if (g->drawColor().a > 0.05f) buttons.push_back(g);
         }
     }
@@ -195,20 +191,20 @@ void ScreenLayout::Check(const Screenful& s, const WindowSize& w, const char* la
     for (const Text* t : texts) {
         const Ink ink = InkOf(*t);
         inks.push_back(ink.rect);
-        EXPECT_GE(ink.pixels, 14.0f) << PathOf(t->gameObject()) << " \"" << t->text << "\"";
-        EXPECT_TRUE(Inside(ink.rect, w)) << PathOf(t->gameObject()) << " \"" << t->text << "\" leaves the window";
+        EXPECT_GE(ink.pixels, 14.0f) << t->gameObject().Path() << " \"" << t->text << "\"";
+        EXPECT_TRUE(Inside(ink.rect, w)) << t->gameObject().Path() << " \"" << t->text << "\" leaves the window";
         // A line that does not wrap stays inside its own box: a caption never runs over its
         // button or card, shrinking to fit or not.
         if (!t->wrap) {
-            EXPECT_TRUE(InsideAcross(ink.rect, t->windowRect())) << PathOf(t->gameObject()) << " \"" << t->text << "\" runs out of its box";
+            EXPECT_TRUE(InsideAcross(ink.rect, t->windowRect())) << t->gameObject().Path() << " \"" << t->text << "\" runs out of its box";
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
             if (Canvas::RootOf(texts[i]->gameObject()) == Canvas::RootOf(texts[j]->gameObject())) {
                 EXPECT_FALSE(Overlap(inks[i], inks[j]))
-                    << "\"" << texts[i]->text << "\" (" << PathOf(texts[i]->gameObject()) << ") and \"" << texts[j]->text
-                    << "\" (" << PathOf(texts[j]->gameObject()) << ")";
+                    << "\"" << texts[i]->text << "\" (" << texts[i]->gameObject().Path() << ") and \"" << texts[j]->text
+                    << "\" (" << texts[j]->gameObject().Path() << ")";
             }
 
     // No button covers a text of another element on its canvas (a badge over a title).
@@ -218,7 +214,7 @@ void ScreenLayout::Check(const Screenful& s, const WindowSize& w, const char* la
             if (&owner == &b->gameObject() || owner.IsChildOf(b->gameObject())) continue;
             if (Canvas::RootOf(owner) != Canvas::RootOf(b->gameObject())) continue;
             EXPECT_FALSE(Overlap(inks[i], b->windowRect()))
-                << PathOf(b->gameObject()) << " covers \"" << texts[i]->text << "\" (" << PathOf(owner) << ")";
+                << b->gameObject().Path() << " covers \"" << texts[i]->text << "\" (" << owner.Path() << ")";
         }
 
     // A game's play area (the ring round the shooter's arena where enemies come in, and its posts;

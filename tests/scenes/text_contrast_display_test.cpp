@@ -61,8 +61,6 @@ const WindowSize kSizes[] = {{1280, 720}, {576, 1024}};
 
 constexpr float kLeastContrast = 3;
 
-std::string PathOf(const GameObject& o) { return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name(); }
-
 void Check(const Screenful& s, const WindowSize& size, const char* language) {
     SCOPED_TRACE(std::string(s.scene) + " " + s.param + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) +
                  " in " + language);
@@ -109,7 +107,7 @@ void Check(const Screenful& s, const WindowSize& size, const char* language) {
                           ink.b * ink.a + ground.b * (1 - ink.a), 1};
         ++looked;
         EXPECT_GE(Contrast(drawn, ground), kLeastContrast)
-            << PathOf(t->gameObject()) << " \"" << t->text << "\" on (" << ground.r << ", " << ground.g << ", " << ground.b << ")";
+            << t->gameObject().Path() << " \"" << t->text << "\" on (" << ground.r << ", " << ground.g << ", " << ground.b << ")";
     }
     EXPECT_GT(looked, 0);
 }
